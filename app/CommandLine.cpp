@@ -1,0 +1,69 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace App {
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: sinkhole [options]\n"
+           "\n"
+           "Options:\n"
+           "  --help              show this text and exit\n"
+           "  --version           show the version and exit\n"
+           "  --headless          run without a window\n"
+           "  --frames N          frames to run headless (default 600)\n"
+           "  --data-dir DIR      folder of the saved data (default $XDG_DATA_HOME/sinkhole)\n"
+           "  --cache-dir DIR     folder of the temporary cache (default $XDG_CACHE_HOME/sinkhole)\n"
+           "  --content-dir DIR   folder of the game content\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    Options& o = result.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) {
+                result.error = "option " + arg + " needs a value";
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            if (!value(text)) return result;
+            if (!ParseInt(text, o.frames) || o.frames < 0) {
+                result.error = "--frames needs a whole number of frames, got '" + text + "'";
+                return result;
+            }
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) return result;
+        } else if (arg == "--cache-dir") {
+            if (!value(o.cacheDir)) return result;
+        } else if (arg == "--content-dir") {
+            if (!value(o.contentDir)) return result;
+        } else {
+            result.error = "unknown option '" + arg + "'";
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace App

@@ -1,0 +1,28 @@
+#pragma once
+// The options of the sinkhole executable.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    int frames = 600;
+    std::string dataDir;
+    std::string cacheDir;
+    std::string contentDir;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string UsageText();
+
+}  // namespace App

@@ -1,0 +1,1 @@
+target_link_libraries(bench_core PRIVATE framework_util engine_content engine_loop engine_storage engine_core)

@@ -1,0 +1,40 @@
+#pragma once
+// The content folder: every *.json file below it is a template named after
+// its file stem. Templates load on first use, are cached, and may refer to
+// other templates by name.
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/Result.h"
+#include "platform/core/Template.h"
+
+namespace Engine {
+
+class ContentLibrary {
+public:
+    /// Indexes `root`. Two files with the same stem are reported by Validate().
+    explicit ContentLibrary(std::filesystem::path root);
+
+    const std::filesystem::path& Root() const { return root; }
+    /// The named template, loading it (and what it refers to) when first asked.
+    Result<TemplateRef> Get(const std::string& name);
+    bool Has(const std::string& name) const { return files.count(name) != 0; }
+    std::vector<std::string> Names() const;
+    /// Loads every file; returns one error text per failing file (empty when all are sound).
+    std::vector<std::string> Validate();
+
+private:
+    TemplateRef Find(const std::string& name, std::string& error);
+
+    std::filesystem::path root;
+    std::map<std::string, std::filesystem::path> files;
+    std::vector<std::string> indexErrors;
+    std::map<std::string, TemplateRef> loaded;
+    std::set<std::string> loading;
+};
+
+}  // namespace Engine

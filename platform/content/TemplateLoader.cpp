@@ -1,0 +1,187 @@
+#include "platform/content/TemplateLoader.h"
+
+#include <map>
+#include <vector>
+
+#include "platform/core/ComponentType.h"
+#include "platform/core/Layers.h"
+#include "platform/files/Files.h"
+
+namespace Engine {
+namespace {
+
+struct PendingComponent {
+    Component* component;
+    const Json* spec;
+    std::string objectPath;
+};
+
+class Builder {
+public:
+    Builder(Template& target, const std::string& file, const TemplateFinder& findTemplate) : target(target) {
+        context.file = file;
+        context.findTemplate = findTemplate;
+        context.findObject = [this](std::string_view path) -> SceneObject* {
+            const auto it = paths.find(std::string(path));
+            if (it == paths.end()) return nullptr;
+            if (!it->second) context.Fail("the path '" + std::string(path) + "' names more than one object");
+            return it->second;
+        };
+    }
+
+    void Build(const Json& document) {
+        if (!document.is_object()) context.Fail("expected an object at the top of the file");
+        if (document.contains("objects")) {
+            const Json& objects = document["objects"];
+            if (!objects.is_array()) context.Fail("'objects' must be a list");
+            if (document.size() != 1) context.Fail("a scene file holds only 'objects'");
+            for (const Json& spec : objects) BuildObject(spec, nullptr, "", target.Name());
+        } else {
+            BuildObject(document, nullptr, "", target.Name());
+        }
+        for (const PendingComponent& pending : components) LoadComponent(pending);
+    }
+
+private:
+    void BuildObject(const Json& spec, SceneObject* parent, const std::string& parentPath, const std::string& fallbackName) {
+        context.component.clear();
+        context.field.clear();
+        if (!spec.is_object()) {
+            context.objectPath = parentPath;
+            context.Fail("expected an object description, got " + JsonKind(spec));
+        }
+        std::string name = fallbackName;
+        if (const auto it = spec.find("name"); it != spec.end()) {
+            context.objectPath = parentPath;
+            context.field = "name";
+            if (!it->is_string()) context.Fail("expected a text, got " + JsonKind(*it));
+            name = it->get<std::string>();
+            context.field.clear();
+        }
+        const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        context.objectPath = path;
+        SceneObject& object = target.CreateObject(name, parent);
+        const auto [slot, fresh] = paths.emplace(path, &object);
+        if (!fresh) slot->second = nullptr;
+
+        for (const auto& [key, value] : spec.items()) {
+            context.field = key;
+            if (key == "name" || key == "components" || key == "children") continue;
+            if (key == "tag") {
+                std::string tag;
+                FieldCodec<std::string>::Load(tag, value, context);
+                object.SetTag(tag);
+            } else if (key == "layer") {
+                object.SetLayer(ReadLayer(value));
+            } else if (key == "active") {
+                bool active = true;
+                FieldCodec<bool>::Load(active, value, context);
+                object.SetActive(active);
+            } else if (key == "position") {
+                Vec3 v;
+                FieldCodec<Vec3>::Load(v, value, context);
+                object.GetTransform().SetLocalPosition(v);
+            } else if (key == "rotation") {
+                Quat q;
+                FieldCodec<Quat>::Load(q, value, context);
+                object.GetTransform().SetLocalRotation(q);
+            } else if (key == "scale") {
+                Vec3 v;
+                FieldCodec<Vec3>::Load(v, value, context);
+                object.GetTransform().SetLocalScale(v);
+            } else {
+                context.Fail("unknown object property");
+            }
+        }
+        context.field.clear();
+
+        if (const auto it = spec.find("components"); it != spec.end()) {
+            if (!it->is_array()) {
+                context.field = "components";
+                context.Fail("expected a list of components");
+            }
+            for (const Json& componentSpec : *it) AddComponent(object, componentSpec, path);
+        }
+        if (const auto it = spec.find("children"); it != spec.end()) {
+            if (!it->is_array()) {
+                context.field = "children";
+                context.Fail("expected a list of objects");
+            }
+            for (const Json& child : *it) BuildObject(child, &object, path, "Object");
+        }
+    }
+
+    int ReadLayer(const Json& value) {
+        if (value.is_string()) {
+            const int layer = Layers::NameToLayer(value.get<std::string>());
+            if (layer < 0) context.Fail("unknown layer " + value.dump());
+            return layer;
+        }
+        int layer = 0;
+        FieldCodec<int>::Load(layer, value, context);
+        if (layer < 0 || layer >= Layers::Count) context.Fail("layer out of range: " + value.dump());
+        return layer;
+    }
+
+    void AddComponent(SceneObject& object, const Json& spec, const std::string& path) {
+        context.objectPath = path;
+        context.field.clear();
+        if (!spec.is_object()) context.Fail("expected a component description, got " + JsonKind(spec));
+        const auto typeIt = spec.find("type");
+        if (typeIt == spec.end() || !typeIt->is_string()) context.Fail("a component needs a \"type\" text");
+        const std::string typeName = typeIt->get<std::string>();
+        const ComponentType* type = ComponentTypes::Find(typeName);
+        if (!type) context.Fail("unknown component type '" + typeName + "'");
+        Component* component = object.AddComponent(*type);
+        components.push_back({component, &spec, path});
+    }
+
+    void LoadComponent(const PendingComponent& pending) {
+        Component& component = *pending.component;
+        context.objectPath = pending.objectPath;
+        context.component = component.Type().Name();
+        context.field.clear();
+        if (const auto it = pending.spec->find("enabled"); it != pending.spec->end()) {
+            context.field = "enabled";
+            bool enabled = true;
+            FieldCodec<bool>::Load(enabled, *it, context);
+            component.SetEnabled(enabled);
+            context.field.clear();
+        }
+        LoadFields(component.Type().Fields(), component.Type().FieldTarget(component), *pending.spec, context,
+                   {"type", "enabled"});
+        context.component.clear();
+    }
+
+    Template& target;
+    LoadContext context;
+    std::map<std::string, SceneObject*> paths;
+    std::vector<PendingComponent> components;
+};
+
+}  // namespace
+
+Result<TemplateRef> LoadTemplate(const Json& document, const std::string& name, const std::string& file,
+                                 const TemplateFinder& findTemplate) {
+    auto result = std::make_shared<Template>(name);
+    try {
+        Builder(*result, file, findTemplate).Build(document);
+    } catch (const ContentError& e) {
+        return Error{e.what()};
+    }
+    return result;
+}
+
+Result<TemplateRef> LoadTemplateFile(const std::filesystem::path& file, const TemplateFinder& findTemplate) {
+    Result<std::string> text = Files::ReadText(file);
+    if (!text) return Error{text.ErrorText()};
+    Json document;
+    try {
+        document = Json::parse(text.Value());
+    } catch (const Json::parse_error& e) {
+        return Error{file.string() + ": not valid JSON: " + e.what()};
+    }
+    return LoadTemplate(document, file.stem().string(), file.string(), findTemplate);
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+// Run-time description of a component class: its content name, how to create
+// one with its defaults, its described fields and which per-frame callbacks it
+// overrides (so the frame loop calls only those).
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/core/Fields.h"
+
+namespace Engine {
+
+class Component;
+
+class ComponentType {
+public:
+    const std::string& Name() const { return name; }
+    const std::vector<FieldInfo>& Fields() const { return fields; }
+    bool HasUpdate() const { return hasUpdate; }
+    bool HasLateUpdate() const { return hasLateUpdate; }
+    bool HasFixedUpdate() const { return hasFixedUpdate; }
+
+    /// A new component with every described field at its default; not attached.
+    std::unique_ptr<Component> Create() const;
+    /// The address the field functions expect for `component` (of this type).
+    void* FieldTarget(Component& component) const { return downcast(&component); }
+    const void* FieldTarget(const Component& component) const { return downcast(const_cast<Component*>(&component)); }
+
+private:
+    template <typename T>
+    friend const ComponentType& TypeOf();
+
+    std::string name;
+    std::unique_ptr<Component> (*construct)() = nullptr;
+    void* (*downcast)(Component*) = nullptr;
+    std::vector<FieldInfo> fields;
+    bool hasUpdate = false;
+    bool hasLateUpdate = false;
+    bool hasFixedUpdate = false;
+};
+
+/// Registry of component types by content name.
+class ComponentTypes {
+public:
+    /// The type registered under `name`, or nullptr.
+    static const ComponentType* Find(std::string_view name);
+    static void Add(const ComponentType& type);
+    static std::vector<const ComponentType*> All();
+};
+
+}  // namespace Engine

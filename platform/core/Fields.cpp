@@ -1,0 +1,55 @@
+#include "platform/core/Fields.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+std::string JsonKind(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "the integer " + value.dump();
+        case Json::value_t::number_float: return "the number " + value.dump();
+        case Json::value_t::string: return "the text " + value.dump();
+        case Json::value_t::array: return "a list";
+        case Json::value_t::object: return "an object";
+        default: return "an unsupported value";
+    }
+}
+
+void LoadNumbers(float* out, int count, const Json& v, LoadContext& c) {
+    if (!v.is_array() || v.size() != static_cast<std::size_t>(count)) {
+        c.Fail("expected a list of " + std::to_string(count) + " numbers, got " + JsonKind(v));
+    }
+    for (int i = 0; i < count; ++i) {
+        if (!v[static_cast<std::size_t>(i)].is_number()) c.Fail("expected a list of numbers, item " + std::to_string(i) + " is " + JsonKind(v[i]));
+        out[i] = v[static_cast<std::size_t>(i)].get<float>();
+    }
+}
+
+void LoadFields(const std::vector<FieldInfo>& fields, void* object, const Json& value, LoadContext& context,
+                std::initializer_list<std::string_view> reserved) {
+    if (!value.is_object()) context.Fail("expected an object, got " + JsonKind(value));
+    const std::string outer = context.field;
+    for (const auto& [key, item] : value.items()) {
+        if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
+        const auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == key; });
+        context.field = outer.empty() ? key : outer + "." + key;
+        if (it == fields.end()) context.Fail("unknown field");
+        it->load(object, item, context);
+    }
+    context.field = outer;
+}
+
+void CopyFields(const std::vector<FieldInfo>& fields, const void* source, void* target, const CopyContext& context) {
+    for (const FieldInfo& f : fields) f.copy(source, target, context);
+}
+
+Json SaveFields(const std::vector<FieldInfo>& fields, const void* object) {
+    Json out = Json::object();
+    for (const FieldInfo& f : fields) out[f.name] = f.save(object);
+    return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+// Pointer and key input as the game sees it during one frame. Platform code
+// (the window, touch, or a script in headless runs) queues events at any time;
+// the frame loop latches them at the start of each frame, so every callback of
+// that frame sees the same state. Positions are in screen pixels with the
+// origin at the lower-left corner.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace Engine {
+
+enum class Key : std::uint8_t { Back, Confirm, F3, F11, Count };
+
+class Input {
+public:
+    /// Creates the input state and makes it the current one.
+    Input();
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    /// The most recently created live input state, or nullptr.
+    static Input* Current();
+
+    // Queued by the platform ----------------------------------------------------
+    void QueuePointerDown(const Vec2& position);
+    void QueuePointerMove(const Vec2& position);
+    void QueuePointerUp(const Vec2& position);
+    void QueueKeyDown(Key key);
+
+    /// Applies the queued events; called by the frame loop at the start of a frame.
+    void BeginFrame();
+
+    // Read during the frame ----------------------------------------------------------
+    /// The primary pointer went down during this frame.
+    bool PointerDown() const { return pointerDown; }
+    /// The primary pointer is down at the end of this frame's events.
+    bool PointerHeld() const { return pointerHeld; }
+    /// The primary pointer went up during this frame.
+    bool PointerUp() const { return pointerUp; }
+    const Vec2& PointerPosition() const { return pointerPosition; }
+    /// The key was pressed during this frame.
+    bool KeyDown(Key key) const { return keysDown[static_cast<std::size_t>(key)]; }
+
+private:
+    enum class EventKind : std::uint8_t { Down, Move, Up, Key };
+    struct Event {
+        EventKind kind;
+        Vec2 position;
+        Key key;
+    };
+
+    Input* previous = nullptr;
+    std::vector<Event> queue;
+    bool pointerDown = false;
+    bool pointerHeld = false;
+    bool pointerUp = false;
+    Vec2 pointerPosition{0.0f};
+    bool keysDown[static_cast<std::size_t>(Key::Count)] = {};
+};
+
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#include "platform/loop/FrameLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace Engine {
+namespace {
+
+// A frame length that is a whole number of physics steps up to rounding
+// should run exactly that many steps.
+constexpr double StepEpsilon = 1e-7;
+
+}  // namespace
+
+void FrameLoop::Step(float realSeconds) {
+    TimeState& time = scene.Time();
+    const float real = std::max(0.0f, realSeconds);
+    const float clipped = std::min(real, time.maximumDeltaTime);
+    time.unscaledDeltaTime = real;
+    time.deltaTime = clipped * time.timeScale;
+    time.unscaledTime += real;
+    time.time += time.deltaTime;
+    ++time.frameCount;
+    scene.BeginFrame();
+
+    input.BeginFrame();
+
+    const double step = time.fixedDeltaTime;
+    accumulator += time.deltaTime;
+    while (step > 0.0 && accumulator + StepEpsilon >= step) {
+        accumulator -= step;
+        ++time.physicsStepCount;
+        time.fixedTime += step;
+        time.inPhysicsStep = true;
+        scene.RunFixedUpdate();
+        if (physics) physics->Step(time.fixedDeltaTime);
+        time.inPhysicsStep = false;
+        scene.Routines().ResumePhysicsWaits();
+    }
+    if (accumulator < 0.0) accumulator = 0.0;
+
+    scene.RunStart();
+    scene.RunUpdate();
+    scene.Routines().ResumeFrameWaits();
+    scene.RunLateUpdate();
+    if (renderer) renderer();
+    scene.EndFrame();
+}
+
+void FrameLoop::StepFrames(int frames, float frameSeconds) {
+    for (int i = 0; i < frames; ++i) Step(frameSeconds);
+}
+
+bool FrameLoop::StepUntil(const std::function<bool()>& done, int maxFrames, float frameSeconds) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Step(frameSeconds);
+    }
+    return done();
+}
+
+void FrameLoop::Run(const std::function<bool()>& keepRunning) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    while (keepRunning()) {
+        const TimeState& time = scene.Time();
+        if (inBackground && !time.runInBackground) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            last = Clock::now();
+            continue;
+        }
+        const Clock::time_point frameStart = Clock::now();
+        Step(std::chrono::duration<float>(frameStart - last).count());
+        last = frameStart;
+        if (time.targetFrameRate > 0) {
+            const auto frameLength = std::chrono::duration<double>(1.0 / time.targetFrameRate);
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(frameLength));
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,187 @@
+#include "platform/core/Clock.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Engine {
+namespace {
+
+/// Switches the process to time zone `zone` for one scope, then restores the previous setting.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) {
+        if (const char* current = std::getenv("TZ")) previous = current;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ScopedTimeZone() {
+        if (previous) {
+            ::setenv("TZ", previous->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    std::optional<std::string> previous;
+};
+
+bool HasZone(const char* zone) { return std::filesystem::exists(std::filesystem::path("/usr/share/zoneinfo") / zone); }
+
+TEST(ClockTest, WholeDaysBetweenMidnightsSurviveDaylightSavingChanges) {
+    for (const char* zone : {"Europe/Berlin", "America/New_York"}) {
+        if (!HasZone(zone)) GTEST_SKIP() << "time zone data for " << zone << " is not installed";
+    }
+    // Midnights on both sides of changes, built inside each zone.
+    const struct {
+        const char* zone;
+        int year, monthBefore, dayBefore, monthAfter, dayAfter, days;
+    } cases[] = {
+        {"Europe/Berlin", 2024, 3, 30, 4, 1, 2},       // clocks go forward on March 31
+        {"Europe/Berlin", 2024, 10, 26, 10, 28, 2},    // and back on October 27
+        {"America/New_York", 2024, 3, 10, 3, 11, 1},   // forward on March 10
+        {"America/New_York", 2024, 11, 2, 11, 4, 2},   // back on November 3
+        {"America/New_York", 2024, 1, 1, 12, 31, 365}, // both changes inside
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zone << " " << c.monthBefore << "/" << c.dayBefore);
+        ScopedTimeZone zone(c.zone);
+        const DateTime before = DateTime::FromParts(c.year, c.monthBefore, c.dayBefore);
+        const DateTime after = DateTime::FromParts(c.year, c.monthAfter, c.dayAfter);
+        const TimeSpan span = after - before;
+        EXPECT_EQ(span.Days(), c.days);
+        EXPECT_EQ(span.TotalDays(), c.days);
+        EXPECT_EQ(span.Hours(), 0);
+        EXPECT_EQ(before.AddDays(c.days), after);
+        EXPECT_EQ(after.AddDays(-c.days), before);
+    }
+}
+
+TEST(ClockTest, FromPartsSkipsTheHourThatDaylightSavingRemoves) {
+    if (!HasZone("Europe/Berlin")) GTEST_SKIP() << "time zone data for Europe/Berlin is not installed";
+    ScopedTimeZone zone("Europe/Berlin");
+    EXPECT_EQ(DateTime::FromParts(2024, 3, 31, 2, 30).ToString(), "2024-03-31 03:30:00");
+    EXPECT_EQ(DateTime::FromParts(2024, 3, 31, 1, 30).ToString(), "2024-03-31 01:30:00");
+}
+
+TEST(ClockTest, FromPartsRollsOverOutOfRangeParts) {
+    const struct {
+        int year, month, day, hour, minute, second;
+        const char* expected;
+    } cases[] = {
+        {2024, 13, 1, 0, 0, 0, "2025-01-01 00:00:00"},
+        {2024, 2, 30, 0, 0, 0, "2024-03-01 00:00:00"},
+        {2023, 2, 29, 0, 0, 0, "2023-03-01 00:00:00"},
+        {2024, 1, 1, 0, 0, -1, "2023-12-31 23:59:59"},
+        {2024, 1, 31, 24, 60, 0, "2024-02-01 01:00:00"},
+    };
+    ScopedTimeZone zone("UTC0");
+    for (const auto& c : cases) {
+        EXPECT_EQ(DateTime::FromParts(c.year, c.month, c.day, c.hour, c.minute, c.second).ToString(), c.expected);
+    }
+}
+
+TEST(ClockTest, ParseExactReadsOnlyMatchingValidText) {
+    struct Case {
+        const char* text;
+        const char* pattern;
+        std::optional<std::string> expected;  // ToString of the result; empty when rejected
+    };
+    const Case cases[] = {
+        {"2024/03/05", "yyyy/MM/dd", "2024-03-05 00:00:00"},
+        {"20240305142530", "yyyyMMddHHmmss", "2024-03-05 14:25:30"},
+        {"05.03.2024 14:25", "dd.MM.yyyy HH:mm", "2024-03-05 14:25:00"},
+        {"2024-02-29", "yyyy-MM-dd", "2024-02-29 00:00:00"},
+        {"07:45", "HH:mm", "0001-01-01 07:45:00"},
+        {"2024-03-05", "yyyy/MM/dd", std::nullopt},   // wrong separator
+        {"2024/3/05", "yyyy/MM/dd", std::nullopt},    // one digit short
+        {"2024/03/05x", "yyyy/MM/dd", std::nullopt},  // text left over
+        {"2024/03/0", "yyyy/MM/dd", std::nullopt},    // text ends early
+        {"2024/+3/05", "yyyy/MM/dd", std::nullopt},   // sign is no digit
+        {"2024/13/05", "yyyy/MM/dd", std::nullopt},   // no month 13
+        {"2023/02/29", "yyyy/MM/dd", std::nullopt},   // not a leap year
+        {"2024/04/31", "yyyy/MM/dd", std::nullopt},   // April has 30 days
+        {"2024/00/10", "yyyy/MM/dd", std::nullopt},   // no month 0
+        {"24:00", "HH:mm", std::nullopt},
+        {"12:60", "HH:mm", std::nullopt},
+        {"", "yyyy", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << c.text << "' as '" << c.pattern << "'");
+        const std::optional<DateTime> parsed = DateTime::ParseExact(c.text, c.pattern);
+        ASSERT_EQ(parsed.has_value(), c.expected.has_value());
+        if (parsed) {
+            EXPECT_EQ(parsed->ToString(), *c.expected);
+        }
+    }
+}
+
+TEST(ClockTest, CalendarArithmeticCarriesAcrossMonthsAndYears) {
+    const DateTime evening{2023, 12, 31, 23, 59, 30, 250};
+    EXPECT_EQ(evening.AddSeconds(30), (DateTime{2024, 1, 1, 0, 0, 0, 250}));
+    EXPECT_EQ(evening.AddSeconds(-0.5), (DateTime{2023, 12, 31, 23, 59, 29, 750}));
+    EXPECT_EQ(evening.AddDays(60), (DateTime{2024, 2, 29, 23, 59, 30, 250}));
+    EXPECT_EQ(evening.Date(), (DateTime{2023, 12, 31}));
+    EXPECT_EQ(evening.Date().AddDays(1) - evening, (TimeSpan{29'750}));
+}
+
+TEST(ClockTest, TimeSpanPartsTruncateTowardZero) {
+    const DateTime start{2024, 5, 1, 12, 0, 0, 0};
+    const TimeSpan later = DateTime{2024, 5, 3, 0, 30, 0, 0} - start;  // 1 day 12 h 30 min
+    EXPECT_EQ(later.Days(), 1);
+    EXPECT_EQ(later.Hours(), 12);
+    EXPECT_EQ(later.Minutes(), 30);
+    EXPECT_DOUBLE_EQ(later.TotalDays(), 1.5 + 30.0 / 1440);
+    EXPECT_DOUBLE_EQ(later.TotalSeconds(), 131'400);
+
+    const TimeSpan earlier = start - DateTime{2024, 5, 3, 0, 30, 0, 0};
+    EXPECT_EQ(earlier.Days(), -1);
+    EXPECT_EQ(earlier.Hours(), -12);
+    EXPECT_EQ(earlier.Minutes(), -30);
+    EXPECT_LT(earlier, later);
+}
+
+TEST(ClockTest, DayOfWeekAndComparison) {
+    EXPECT_EQ((DateTime{2024, 3, 5}).DayOfWeek(), Weekday::Tuesday);
+    EXPECT_EQ((DateTime{2000, 1, 1}).DayOfWeek(), Weekday::Saturday);
+    EXPECT_EQ((DateTime{1969, 12, 28}).DayOfWeek(), Weekday::Sunday);
+    EXPECT_LT((DateTime{2024, 3, 5, 10}), (DateTime{2024, 3, 5, 10, 0, 0, 1}));
+    EXPECT_LT((DateTime{2023, 12, 31, 23}), (DateTime{2024, 1, 1}));
+}
+
+TEST(ClockTest, ManualClockReplacesTheSystemClockUntilRemoved) {
+    ManualClock manual(DateTime::FromParts(2001, 2, 3, 4, 5, 6));
+    Clock::SetSource(&manual);
+    EXPECT_EQ(Clock::Now().ToString(), "2001-02-03 04:05:06");
+    manual.Advance(86'400 + 60);
+    EXPECT_EQ(Clock::Now().ToString(), "2001-02-04 04:06:06");
+    EXPECT_EQ(Clock::Today(), (DateTime{2001, 2, 4}));
+    manual.Set(DateTime{2010, 1, 1, 12});
+    EXPECT_EQ(Clock::Now(), (DateTime{2010, 1, 1, 12}));
+
+    Clock::SetSource(nullptr);
+    EXPECT_GT(Clock::Now().year, 2010);
+}
+
+TEST(ClockTest, SystemClockGivesLocalTime) {
+    // "UTC-14" needs no zone data: local time runs 14 hours ahead of UTC.
+    ScopedTimeZone zone("UTC-14");
+    const std::time_t utcSeconds = std::time(nullptr);
+    std::tm utc{};
+    ASSERT_NE(gmtime_r(&utcSeconds, &utc), nullptr);
+    const DateTime utcNow{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec};
+
+    const double aheadSeconds = (Clock::Now() - utcNow).TotalSeconds();
+    EXPECT_NEAR(aheadSeconds, 14 * 3600, 60);
+}
+
+}  // namespace
+}  // namespace Engine
