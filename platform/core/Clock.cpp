@@ -175,7 +175,8 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
 DateTime DateTime::Date() const { return DateTime{year, month, day}; }
 
 DateTime DateTime::AddDays(int days) const {
-    return FromCalendarMilliseconds(CalendarMilliseconds(*this) + static_cast<std::int64_t>(days) * kMillisecondsPerDay);
+    return FromCalendarMilliseconds(CalendarMilliseconds(*this) +
+                                    static_cast<std::int64_t>(days) * kMillisecondsPerDay);
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {

@@ -9,9 +9,9 @@
 namespace Engine {
 namespace {
 
-// Frame times accumulate in double precision; this margin keeps a wait of
+// Frame lengths arrive as floats; this margin (1 µs) keeps a wait of
 // exactly n frames from slipping one frame on rounding.
-constexpr double TimeEpsilon = 1e-9;
+constexpr double TimeEpsilon = 1e-6;
 
 }  // namespace
 

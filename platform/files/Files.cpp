@@ -65,8 +65,7 @@ Result<void> WriteAll(int fd, const char* data, std::size_t size) {
 /// A name in the same folder as `path` that no other writer (thread or process) uses.
 fs::path TemporaryNameFor(const fs::path& path) {
     static std::atomic<unsigned> counter{0};
-    const std::string name =
-        Log::Concat(".", path.filename().string(), ".tmp-", ::getpid(), "-", counter.fetch_add(1));
+    const std::string name = Log::Concat(".", path.filename().string(), ".tmp-", ::getpid(), "-", counter.fetch_add(1));
     return path.parent_path() / name;
 }
 

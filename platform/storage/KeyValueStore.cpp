@@ -51,7 +51,8 @@ int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 int BindKey(sqlite3_stmt* statement, std::string_view key) { return BindText(statement, 1, key); }
 
 void LogFailure(sqlite3_stmt* statement, const fs::path& file, std::string_view action, std::string_view key) {
-    Log::Error("store '", file.string(), "': ", action, " '", key, "' failed: ", sqlite3_errmsg(sqlite3_db_handle(statement)));
+    Log::Error("store '", file.string(), "': ", action, " '", key,
+               "' failed: ", sqlite3_errmsg(sqlite3_db_handle(statement)));
 }
 
 /// Steps a bound write statement to completion; logs a failure.
@@ -94,7 +95,9 @@ SetupStep RunSetup(sqlite3* database, const char* sql) {
     if (step.code != SQLITE_OK) return step;
     step.code = sqlite3_step(statement);
     if (step.code == SQLITE_ROW) {
-        if (const unsigned char* text = sqlite3_column_text(statement, 0)) step.firstValue = reinterpret_cast<const char*>(text);
+        if (const unsigned char* text = sqlite3_column_text(statement, 0)) {
+            step.firstValue = reinterpret_cast<const char*>(text);
+        }
         step.code = SQLITE_OK;
     } else if (step.code == SQLITE_DONE) {
         step.code = SQLITE_OK;
@@ -139,8 +142,8 @@ Result<fs::path> MoveAside(const fs::path& file) {
         std::error_code error;
         fs::rename(from, WithSuffix(target, suffix), error);
         if (error) {
-            return Error{Log::Concat("cannot move '", from.string(), "' aside to '", WithSuffix(target, suffix).string(),
-                                     "': ", error.message())};
+            return Error{Log::Concat("cannot move '", from.string(), "' aside to '",
+                                     WithSuffix(target, suffix).string(), "': ", error.message())};
         }
     }
     return target;
@@ -168,12 +171,14 @@ KeyValueStore::~KeyValueStore() = default;
 
 KeyValueStore::Connection KeyValueStore::Connect(const fs::path& file) {
     sqlite3* raw = nullptr;
-    const int openCode = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int openCode =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     Database database(raw);  // SQLite hands out a handle even when opening fails; it must be closed
     const auto failed = [&](int code, std::string_view step) {
         const char* message = database ? sqlite3_errmsg(database.get()) : sqlite3_errstr(code);
         const int primary = code & 0xff;
-        return Connection{nullptr, Log::Concat(step, ": ", message), primary == SQLITE_BUSY || primary == SQLITE_LOCKED};
+        return Connection{nullptr, Log::Concat(step, ": ", message),
+                          primary == SQLITE_BUSY || primary == SQLITE_LOCKED};
     };
     if (openCode != SQLITE_OK) return failed(openCode, "opening");
     sqlite3_busy_timeout(database.get(), kBusyTimeoutMilliseconds);
@@ -181,12 +186,17 @@ KeyValueStore::Connection KeyValueStore::Connect(const fs::path& file) {
     // the -wal file into a damaged database and delete it, when it has to be kept as it is.
     SetCheckpointOnClose(database.get(), false);
 
+    // Checked before anything is written, so a damaged file is kept exactly as it was found.
+    SetupStep step = RunSetup(database.get(), "PRAGMA quick_check");
+    if (step.code != SQLITE_OK) return failed(step.code, "checking integrity");
+    if (step.firstValue != "ok") return Connection{nullptr, "integrity check failed: " + step.firstValue, false};
+
     // Write-ahead log with synchronous=NORMAL: a commit appends to the -wal file with
     // write() before the call returns, so once SetInt returns the data is in the
     // operating system's hands and survives any crash or kill of this process. Only a
     // power loss or OS crash can drop the last commits (never corrupt the file); the
     // fsync per write that FULL adds would cost milliseconds for no gain against crashes.
-    SetupStep step = RunSetup(database.get(), "PRAGMA journal_mode = WAL");
+    step = RunSetup(database.get(), "PRAGMA journal_mode = WAL");
     if (step.code != SQLITE_OK) return failed(step.code, "switching to write-ahead logging");
     if (step.firstValue != "wal") {
         Log::Warning("store '", file.string(), "' runs in journal mode '", step.firstValue,
@@ -194,10 +204,6 @@ KeyValueStore::Connection KeyValueStore::Connect(const fs::path& file) {
     }
     step = RunSetup(database.get(), "PRAGMA synchronous = NORMAL");
     if (step.code != SQLITE_OK) return failed(step.code, "setting synchronous mode");
-
-    step = RunSetup(database.get(), "PRAGMA quick_check");
-    if (step.code != SQLITE_OK) return failed(step.code, "checking integrity");
-    if (step.firstValue != "ok") return Connection{nullptr, "integrity check failed: " + step.firstValue, false};
 
     step = RunSetup(database.get(), kCreateTable);
     if (step.code != SQLITE_OK) return failed(step.code, "creating the table");
@@ -235,7 +241,10 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const fs::path& file)
     if (!Files::Exists(file)) return Error{Log::Concat("cannot create store '", file.string(), "': ", first.error)};
 
     Result<fs::path> kept = MoveAside(file);
-    if (!kept) return Error{Log::Concat("store '", file.string(), "' is unreadable (", first.error, ") and ", kept.ErrorText())};
+    if (!kept) {
+        return Error{
+            Log::Concat("store '", file.string(), "' is unreadable (", first.error, ") and ", kept.ErrorText())};
+    }
     Log::Warning("store '", file.string(), "' is unreadable (", first.error, "); kept it as '", kept.Value().string(),
                  "' and started a fresh store");
 

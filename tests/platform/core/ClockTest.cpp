@@ -45,11 +45,11 @@ TEST(ClockTest, WholeDaysBetweenMidnightsSurviveDaylightSavingChanges) {
         const char* zone;
         int year, monthBefore, dayBefore, monthAfter, dayAfter, days;
     } cases[] = {
-        {"Europe/Berlin", 2024, 3, 30, 4, 1, 2},       // clocks go forward on March 31
-        {"Europe/Berlin", 2024, 10, 26, 10, 28, 2},    // and back on October 27
-        {"America/New_York", 2024, 3, 10, 3, 11, 1},   // forward on March 10
-        {"America/New_York", 2024, 11, 2, 11, 4, 2},   // back on November 3
-        {"America/New_York", 2024, 1, 1, 12, 31, 365}, // both changes inside
+        {"Europe/Berlin", 2024, 3, 30, 4, 1, 2},        // clocks go forward on March 31
+        {"Europe/Berlin", 2024, 10, 26, 10, 28, 2},     // and back on October 27
+        {"America/New_York", 2024, 3, 10, 3, 11, 1},    // forward on March 10
+        {"America/New_York", 2024, 11, 2, 11, 4, 2},    // back on November 3
+        {"America/New_York", 2024, 1, 1, 12, 31, 365},  // both changes inside
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.zone << " " << c.monthBefore << "/" << c.dayBefore);
@@ -77,11 +77,11 @@ TEST(ClockTest, FromPartsRollsOverOutOfRangeParts) {
         int year, month, day, hour, minute, second;
         const char* expected;
     } cases[] = {
-        {2024, 13, 1, 0, 0, 0, "2025-01-01 00:00:00"},
-        {2024, 2, 30, 0, 0, 0, "2024-03-01 00:00:00"},
-        {2023, 2, 29, 0, 0, 0, "2023-03-01 00:00:00"},
-        {2024, 1, 1, 0, 0, -1, "2023-12-31 23:59:59"},
-        {2024, 1, 31, 24, 60, 0, "2024-02-01 01:00:00"},
+        {2024, 13, 1, 0, 0, 0, "2025-01-01 00:00:00"},    // month past December
+        {2024, 2, 30, 0, 0, 0, "2024-03-01 00:00:00"},    // day past a leap February
+        {2023, 2, 29, 0, 0, 0, "2023-03-01 00:00:00"},    // leap day in a common year
+        {2024, 1, 1, 0, 0, -1, "2023-12-31 23:59:59"},    // negative second
+        {2024, 1, 31, 24, 60, 0, "2024-02-01 01:00:00"},  // hour and minute past their ends
     };
     ScopedTimeZone zone("UTC0");
     for (const auto& c : cases) {

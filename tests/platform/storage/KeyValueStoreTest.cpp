@@ -29,7 +29,7 @@ protected:
 
 TEST_F(KeyValueStoreTest, ValuesSurviveReopen) {
     const int ints[] = {0, 1, -1, 42, INT_MIN, INT_MAX};
-    const std::string texts[] = {"", "hello", "gr\xc3\xb6\xc3\x9f" "e \xe2\x9c\x93", std::string("a\0b", 3),
+    const std::string texts[] = {"", "hello", "gr\u00f6\u00dfe \u2713", std::string("a\0b", 3),
                                  std::string(100'000, 'x')};
     {
         auto store = OpenStore();

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/content/ContentLibrary.h"
+#include "platform/content/TemplateLoader.h"
+#include "platform/core/Layers.h"
+#include "tests/common/SceneFixture.h"
+#include "tests/platform/content/ContentTestComponents.h"
+
+using namespace Engine;
+using namespace ContentTest;
+
+namespace {
+
+const char* const StageJson = R"({
+  "name": "Stage",
+  "components": [ { "type": "TestSpawner", "enemyCount": 7, "anchor": "Stage/Anchor",
+                    "waves": [ { "count": 3 }, { "count": 4, "delay": 1.5 } ] } ],
+  "children": [
+    { "name": "Anchor", "layer": "Ground", "tag": "LoseArea", "position": [1, 2, 3], "rotation": [0, 90, 0],
+      "components": [ { "type": "TestFollower", "spawner": "Stage", "target": "Stage/Anchor" } ] },
+    { "name": "Off", "active": false }
+  ]
+})";
+
+class Content : public Testing::SceneFixture {
+protected:
+    Content() { Register(); }
+
+    Result<TemplateRef> Load(const std::string& text, const std::string& file = "stages/stage1.json") {
+        return LoadTemplate(Json::parse(text), "stage1", file);
+    }
+};
+
+}  // namespace
+
+TEST_F(Content, LoadsObjectsComponentsAndReferences) {
+    Result<TemplateRef> loaded = Load(StageJson);
+    ASSERT_TRUE(loaded) << loaded.ErrorText();
+    SceneObject& stage = scene.Instantiate(*loaded.Value(), Vec3(0), IdentityQuat());
+    Spawner* spawner = stage.GetComponent<Spawner>();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->enemyCount, 7);
+    EXPECT_FLOAT_EQ(spawner->speed, 2.5f) << "unset fields keep their defaults";
+    ASSERT_EQ(spawner->waves.size(), 2u);
+    EXPECT_FLOAT_EQ(spawner->waves[0].delay, 0.5f);
+    EXPECT_FLOAT_EQ(spawner->waves[1].delay, 1.5f);
+    SceneObject& anchor = stage.GetTransform().GetChild(0)->Object();
+    EXPECT_EQ(spawner->anchor.Get(), &anchor);
+    EXPECT_EQ(anchor.Layer(), Layers::Ground);
+    EXPECT_EQ(anchor.Tag(), "LoseArea");
+    EXPECT_EQ(anchor.GetTransform().LocalPosition(), Vec3(1, 2, 3));
+    EXPECT_NEAR(anchor.GetTransform().Forward().x, 1.0f, 1e-5f);
+    EXPECT_EQ(anchor.GetComponent<Follower>()->spawner.Get(), spawner);
+    EXPECT_FALSE(stage.GetTransform().GetChild(1)->Object().ActiveSelf());
+}
+
+TEST_F(Content, ErrorsNameFileObjectPathAndField) {
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"name": "Stage", "children": [{"name": "Gen", "components": [{"type": "TestSpawner", "enemyCount": "many"}]}]})",
+         "stages/stage1.json: object 'Stage/Gen', component 'TestSpawner', field 'enemyCount': expected an integer, got the text \"many\""},
+        {R"({"name": "Stage", "components": [{"type": "TestSpawner", "speedy": 1}]})",
+         "object 'Stage', component 'TestSpawner', field 'speedy': unknown field"},
+        {R"({"name": "Stage", "components": [{"type": "NoSuchThing"}]})", "object 'Stage': unknown component type 'NoSuchThing'"},
+        {R"({"name": "Stage", "components": [{"type": "TestSpawner", "anchor": "Stage/Missing"}]})",
+         "field 'anchor': no object at path 'Stage/Missing'"},
+        {R"({"name": "Stage", "components": [{"type": "TestFollower", "spawner": "Stage"}]})",
+         "field 'spawner': object 'Stage' has no TestSpawner component"},
+        {R"({"name": "Stage", "components": [{"type": "TestSpawner", "waves": [{"count": 1}, {"count": 2.5}]}]})",
+         "field 'waves[1].count': expected an integer"},
+        {R"({"name": "Stage", "layer": "Lava"})", "object 'Stage', field 'layer': unknown layer \"Lava\""},
+        {R"({"name": "Stage", "position": [1, 2]})", "field 'position': expected a list of 3 numbers"},
+        {R"({"name": "Stage", "colour": "red"})", "field 'colour': unknown object property"},
+        {R"({"name": "Stage", "components": [{"type": "TestSpawner", "enemy": "Boss"}]})",
+         "field 'enemy': templates cannot be referred to here"},
+        {R"({"name": "Stage", "components": [{"type": "TestSpawner", "enemyCount": 3000000000}]})",
+         "field 'enemyCount': integer out of range"},
+    };
+    for (const Case& c : cases) {
+        Result<TemplateRef> loaded = Load(c.json);
+        ASSERT_FALSE(loaded) << c.json;
+        EXPECT_NE(loaded.ErrorText().find(c.expected), std::string::npos) << loaded.ErrorText();
+    }
+}
+
+TEST_F(Content, FailedLoadLeavesNothingBehind) {
+    const std::size_t objects = scene.ObjectCount();
+    Result<TemplateRef> loaded = Load(R"({"name": "Stage", "children": [{"name": "A"}, {"name": "B",
+        "components": [{"type": "TestSpawner", "loop": 1}]}]})");
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(scene.ObjectCount(), objects);
+    EXPECT_TRUE(log.Lines().empty()) << "an expected failure is a result, not a crash or log noise";
+}
+
+class ContentFolder : public Content {
+protected:
+    ContentFolder() {
+        root = std::filesystem::temp_directory_path() / ("sinkhole-content-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "stages");
+    }
+    ~ContentFolder() override { std::filesystem::remove_all(root); }
+    void Write(const std::string& relative, const std::string& text) { std::ofstream(root / relative) << text; }
+    std::filesystem::path root;
+};
+
+TEST_F(ContentFolder, TemplatesReferToOtherTemplatesByName) {
+    Write("Runner.json", R"({"name": "Runner", "components": [{"type": "TestFollower"}]})");
+    Write("stages/Stage1.json", R"({"name": "Stage1", "components": [{"type": "TestSpawner", "enemy": "Runner"}]})");
+    ContentLibrary library(root);
+    Result<TemplateRef> stage = library.Get("Stage1");
+    ASSERT_TRUE(stage) << stage.ErrorText();
+    Spawner* spawner = stage.Value()->Root()->GetComponent<Spawner>();
+    ASSERT_TRUE(spawner->enemy);
+    EXPECT_EQ(spawner->enemy->Name(), "Runner");
+    EXPECT_EQ(library.Get("Runner").Value(), spawner->enemy) << "templates are cached";
+    EXPECT_TRUE(library.Validate().empty());
+}
+
+TEST_F(ContentFolder, ValidateReportsEveryBrokenFile) {
+    Write("Loop.json", R"({"components": [{"type": "TestSpawner", "enemy": "Loop"}]})");
+    Write("stages/Bad.json", R"({"name": "Bad", "components": [{"type": "TestSpawner", "enemy": "Nobody"}]})");
+    Write("stages/Broken.json", R"({"name": )");
+    Write("Good.json", R"({"name": "Good"})");
+    ContentLibrary library(root);
+    const std::vector<std::string> errors = library.Validate();
+    ASSERT_EQ(errors.size(), 3u);
+    std::string all;
+    for (const std::string& e : errors) all += e + "\n";
+    EXPECT_NE(all.find("Bad.json: object 'Bad', component 'TestSpawner', field 'enemy': no template named 'Nobody'"),
+              std::string::npos) << all;
+    EXPECT_NE(all.find("template 'Loop' refers to itself"), std::string::npos) << all;
+    EXPECT_NE(all.find("Broken.json: not valid JSON"), std::string::npos) << all;
+}
