@@ -8,8 +8,11 @@
 #include "app/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/files/AppPaths.h"
 #include "platform/input/Input.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/Prefs.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -28,6 +31,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!options.dataDir.empty()) Engine::AppPaths::SetDataFolder(options.dataDir);
+    if (!options.cacheDir.empty()) Engine::AppPaths::SetCacheFolder(options.cacheDir);
+    auto store = Engine::KeyValueStore::Open(Engine::AppPaths::StoreFile());
+    if (!store) {
+        std::fprintf(stderr, "sinkhole: cannot open the saved data: %s\n", store.ErrorText().c_str());
+        return 1;
+    }
+    Engine::Prefs::Bind(store.Value().get());
+
     Engine::Scene scene;
     Engine::Input input;
     Engine::FrameLoop loop(scene, input);
@@ -36,5 +48,6 @@ int main(int argc, char** argv) {
     loop.StepFrames(options.frames);
     std::printf("done: %llu frames, %.2f s of game time, %zu objects\n",
                 static_cast<unsigned long long>(scene.Time().frameCount), scene.Time().time, scene.ObjectCount());
+    Engine::Prefs::Bind(nullptr);
     return 0;
 }
