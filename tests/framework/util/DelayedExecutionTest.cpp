@@ -63,17 +63,17 @@ TEST_F(DelayedExecution, TwoEqualCallsRunTwice) {
 }
 
 TEST_F(DelayedExecution, PendingCallIsDroppedWhenRoutinesStopOrTheObjectGoes) {
-    const std::function<void()> endings[] = {
-        [&] { host.StopAllRoutines(); },
-        [&] { object.SetActive(false); },
-        [&] { scene.Destroy(object); },
-    };
-    for (const auto& end : endings) {
-        BehaviourExtensions::DelayExecute(host, 0.1f, count);
-        end();
-        Frames(30);
-        object.SetActive(true);
-    }
+    BehaviourExtensions::DelayExecute(host, 0.1f, count);
+    host.StopAllRoutines();
+    Frames(30);
+    BehaviourExtensions::DelayExecute(host, 0.1f, count);
+    object.SetActive(false);
+    Frames(30);
+    object.SetActive(true);
+    Frames(30);
+    BehaviourExtensions::DelayExecute(host, 0.1f, count);
+    scene.Destroy(object);
+    Frames(30);
     EXPECT_EQ(calls, 0);
 }
 
