@@ -1,0 +1,59 @@
+#include "platform/view/Camera.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Scene.h"
+#include "platform/view/Screen.h"
+
+namespace Engine {
+
+void Camera::Describe(FieldList<Camera>& f) {
+    f.Field("fieldOfView", &Camera::fieldOfView, 60.0f);
+    f.Field("nearClipPlane", &Camera::nearClipPlane, 0.3f);
+    f.Field("farClipPlane", &Camera::farClipPlane, 1000.0f);
+    f.Field("backgroundColor", &Camera::backgroundColor, Vec4(0.45f, 0.7f, 0.95f, 1.0f));
+}
+
+Camera* Camera::Main() {
+    Scene* scene = Scene::Current();
+    if (!scene) return nullptr;
+    for (Camera* camera : scene->FindObjectsOfType<Camera>()) {
+        if (camera->Enabled() && camera->Object().CompareTag("MainCamera")) return camera;
+    }
+    return nullptr;
+}
+
+Ray Camera::ScreenPointToRay(const Vec2& screenPoint) const {
+    const float tanHalf = std::tan(fieldOfView * 0.5f * Deg2Rad);
+    const float ndcX = 2.0f * screenPoint.x / static_cast<float>(Screen::Width()) - 1.0f;
+    const float ndcY = 2.0f * screenPoint.y / static_cast<float>(Screen::Height()) - 1.0f;
+    const Vec3 local(ndcX * tanHalf * Screen::Aspect(), ndcY * tanHalf, 1.0f);
+    const Transform& t = GetTransform();
+    return Ray{t.Position(), glm::normalize(t.Rotation() * local)};
+}
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
+    const Transform& t = GetTransform();
+    const Vec3 local = glm::inverse(t.Rotation()) * (world - t.Position());
+    const float tanHalf = std::tan(fieldOfView * 0.5f * Deg2Rad);
+    if (std::fabs(local.z) < 1e-6f) return Vec3(0.0f, 0.0f, local.z);
+    const float ndcX = local.x / (local.z * tanHalf * Screen::Aspect());
+    const float ndcY = local.y / (local.z * tanHalf);
+    return Vec3((ndcX + 1.0f) * 0.5f * static_cast<float>(Screen::Width()),
+                (ndcY + 1.0f) * 0.5f * static_cast<float>(Screen::Height()), local.z);
+}
+
+Mat4 Camera::ViewMatrix() const {
+    const Transform& t = GetTransform();
+    const Mat4 world = glm::translate(Mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
+    return glm::inverse(world);
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+    // Left-handed: view space looks down +Z, matching the camera's forward axis.
+    return glm::perspectiveLH_NO(fieldOfView * Deg2Rad, Screen::Aspect(), nearClipPlane, farClipPlane);
+}
+
+}  // namespace Engine
