@@ -34,6 +34,11 @@ std::vector<std::string> ContentLibrary::Names() const {
     return names;
 }
 
+std::filesystem::path ContentLibrary::FileOf(const std::string& name) const {
+    const auto it = files.find(name);
+    return it == files.end() ? std::filesystem::path() : it->second;
+}
+
 Result<TemplateRef> ContentLibrary::Get(const std::string& name) {
     std::string error;
     TemplateRef found = Find(name, error);

@@ -24,6 +24,8 @@ public:
     Result<TemplateRef> Get(const std::string& name);
     bool Has(const std::string& name) const { return files.count(name) != 0; }
     std::vector<std::string> Names() const;
+    /// The file of a named template; empty when there is none.
+    std::filesystem::path FileOf(const std::string& name) const;
     /// Loads every file; returns one error text per failing file (empty when all are sound).
     std::vector<std::string> Validate();
 

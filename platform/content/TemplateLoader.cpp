@@ -58,15 +58,15 @@ private:
             name = it->get<std::string>();
             context.field.clear();
         }
-        const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        context.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+        SceneObject& object = MakeObject(spec, name, parent);
+        const std::string path = parentPath.empty() ? object.Name() : parentPath + "/" + object.Name();
         context.objectPath = path;
-        SceneObject& object = target.CreateObject(name, parent);
-        const auto [slot, fresh] = paths.emplace(path, &object);
-        if (!fresh) slot->second = nullptr;
+        RegisterPaths(object, path);
 
         for (const auto& [key, value] : spec.items()) {
             context.field = key;
-            if (key == "name" || key == "components" || key == "children") continue;
+            if (key == "name" || key == "components" || key == "children" || key == "template") continue;
             if (key == "tag") {
                 std::string tag;
                 FieldCodec<std::string>::Load(tag, value, context);
@@ -108,6 +108,32 @@ private:
                 context.Fail("expected a list of objects");
             }
             for (const Json& child : *it) BuildObject(child, &object, path, "Object");
+        }
+    }
+
+    // A plain object, or with "template": a copy of that template's root
+    // (its properties below may then override the copy's).
+    SceneObject& MakeObject(const Json& spec, const std::string& name, SceneObject* parent) {
+        const auto it = spec.find("template");
+        if (it == spec.end()) return target.CreateObject(name, parent);
+        context.field = "template";
+        if (!it->is_string()) context.Fail("expected the name of a template, got " + JsonKind(*it));
+        if (!context.findTemplate) context.Fail("templates cannot be referred to here");
+        std::string error;
+        TemplateRef source = context.findTemplate(it->get<std::string>(), error);
+        if (!source) context.Fail(error);
+        if (!source->Root()) context.Fail("template '" + source->Name() + "' has no object");
+        context.field.clear();
+        SceneObject& copy = target.CopyObject(*source->Root(), parent);
+        if (spec.contains("name")) copy.SetName(name);
+        return copy;
+    }
+
+    void RegisterPaths(SceneObject& object, const std::string& path) {
+        const auto [slot, fresh] = paths.emplace(path, &object);
+        if (!fresh) slot->second = nullptr;
+        for (Transform* child : object.GetTransform().Children()) {
+            RegisterPaths(child->Object(), path + "/" + child->Object().Name());
         }
     }
 

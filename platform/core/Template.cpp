@@ -1,5 +1,7 @@
 #include "platform/core/Template.h"
 
+#include <functional>
+
 namespace Engine {
 
 SceneObject& Template::CreateObject(std::string objectName, SceneObject* parent) {
@@ -11,6 +13,35 @@ SceneObject& Template::CreateObject(std::string objectName, SceneObject* parent)
         roots.push_back(&object);
     }
     return object;
+}
+
+SceneObject& Template::CopyObject(const SceneObject& original, SceneObject* parent) {
+    CopyContext context;
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    std::function<SceneObject&(const SceneObject&, SceneObject*)> copyTree = [&](const SceneObject& source,
+                                                                                 SceneObject* into) -> SceneObject& {
+        SceneObject& copy = CreateObject(source.Name(), into);
+        copy.SetTag(source.Tag());
+        copy.SetLayer(source.Layer());
+        copy.SetActive(source.ActiveSelf());
+        const Transform& from = source.GetTransform();
+        copy.GetTransform().SetLocalPositionAndRotation(from.LocalPosition(), from.LocalRotation());
+        copy.GetTransform().SetLocalScale(from.LocalScale());
+        context.objects[&source] = &copy;
+        for (const auto& component : source.Components()) {
+            Component* made = copy.AddComponent(component->Type());
+            made->SetEnabled(component->Enabled());
+            context.components[component.get()] = made;
+            pairs.emplace_back(component.get(), made);
+        }
+        for (const Transform* child : from.Children()) copyTree(child->Object(), &copy);
+        return copy;
+    };
+    SceneObject& root = copyTree(original, parent);
+    for (const auto& [source, target] : pairs) {
+        CopyFields(source->Type().Fields(), source->Type().FieldTarget(*source), target->Type().FieldTarget(*target), context);
+    }
+    return root;
 }
 
 void FieldCodec<TemplateRef>::Load(TemplateRef& out, const Json& v, LoadContext& c) {

@@ -21,6 +21,9 @@ public:
 
     /// Adds a prototype object; with `parent` it becomes that object's child.
     SceneObject& CreateObject(std::string objectName, SceneObject* parent = nullptr);
+    /// Adds a copy of `original` (a prototype or a live object) and its
+    /// children, references inside it remapped to the copy.
+    SceneObject& CopyObject(const SceneObject& original, SceneObject* parent = nullptr);
     /// The first root; the one a single-object template copies.
     SceneObject* Root() const { return roots.empty() ? nullptr : roots.front(); }
     const std::vector<SceneObject*>& Roots() const { return roots; }

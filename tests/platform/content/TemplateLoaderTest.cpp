@@ -138,3 +138,27 @@ TEST_F(ContentFolder, ValidateReportsEveryBrokenFile) {
     EXPECT_NE(all.find("template 'Loop' refers to itself"), std::string::npos) << all;
     EXPECT_NE(all.find("Broken.json: not valid JSON"), std::string::npos) << all;
 }
+
+TEST_F(ContentFolder, ObjectsCanBeCopiesOfOtherTemplates) {
+    Write("Runner.json", R"({"name": "Runner", "tag": "Enemy", "components": [{"type": "TestSpawner", "anchor": "Runner/Feet"}],
+                             "children": [{"name": "Feet"}]})");
+    Write("Group.json", R"({"name": "Group", "children": [
+        {"template": "Runner", "name": "Left", "position": [-1, 0, 0]},
+        {"template": "Runner", "position": [1, 0, 0]},
+        {"name": "Leader", "components": [{"type": "TestFollower", "target": "Group/Left/Feet"}]}]})");
+    ContentLibrary library(root);
+    Result<TemplateRef> group = library.Get("Group");
+    ASSERT_TRUE(group) << group.ErrorText();
+    SceneObject& copy = scene.Instantiate(*group.Value(), Vec3(0), IdentityQuat());
+    SceneObject& left = copy.GetTransform().GetChild(0)->Object();
+    SceneObject& right = copy.GetTransform().GetChild(1)->Object();
+    EXPECT_EQ(left.Name(), "Left");
+    EXPECT_EQ(right.Name(), "Runner");
+    EXPECT_EQ(left.Tag(), "Enemy");
+    EXPECT_EQ(right.GetTransform().LocalPosition(), Vec3(1, 0, 0));
+    EXPECT_EQ(left.GetComponent<Spawner>()->anchor.Get(), &left.GetTransform().GetChild(0)->Object())
+        << "references inside the copied template point into each copy";
+    EXPECT_EQ(right.GetComponent<Spawner>()->anchor.Get(), &right.GetTransform().GetChild(0)->Object());
+    SceneObject& leader = copy.GetTransform().GetChild(2)->Object();
+    EXPECT_EQ(leader.GetComponent<Follower>()->target.Get(), &left.GetTransform().GetChild(0)->Object());
+}
