@@ -26,7 +26,13 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_same_v<T, SceneObject> || std
             out.Reset(object);
         } else {
             T* component = object->GetComponent<T>();
-            if (!component) c.Fail("object '" + path + "' has no " + std::string(T::TypeName) + " component");
+            if (!component) {
+                if constexpr (requires { T::TypeName; }) {
+                    c.Fail("object '" + path + "' has no " + std::string(T::TypeName) + " component");
+                } else {
+                    c.Fail("object '" + path + "' has no component of the kind this field needs");
+                }
+            }
             out.Reset(component);
         }
     }

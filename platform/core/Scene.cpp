@@ -119,22 +119,31 @@ SceneObject& Scene::InstantiateTree(const SceneObject& original, Transform* pare
                                     const Quat* rotation) {
     CopyContext context;
     SceneObject& copy = CopyTree(original, context);
-    for (const auto& [source, target] : context.components) {
-        CopyFields(source->Type().Fields(), source->Type().FieldTarget(*source), target->Type().FieldTarget(*target), context);
-    }
     if (parent) {
         copy.transform.parent = parent;
         parent->children.push_back(&copy.transform);
     }
     // Placement is set before activation so that Awake sees the final position.
     if (position && rotation) copy.transform.SetPositionAndRotation(*position, *rotation);
-    std::vector<SceneObject*> created;
-    CollectPreOrder(copy, created);
-    for (SceneObject* object : created) {
-        for (const auto& component : object->components) Register(*component);
-    }
-    OnActiveChanged(copy);
+    FinishCopies({&copy}, context);
     return copy;
+}
+
+void Scene::FinishCopies(const std::vector<SceneObject*>& roots, const CopyContext& context) {
+    for (const auto& [source, target] : context.components) {
+        CopyFields(source->Type().Fields(), source->Type().FieldTarget(*source), target->Type().FieldTarget(*target), context);
+    }
+    for (SceneObject* root : roots) {
+        std::vector<SceneObject*> created;
+        CollectPreOrder(*root, created);
+        for (SceneObject* object : created) {
+            for (const auto& component : object->components) Register(*component);
+        }
+    }
+    std::vector<Ref<SceneObject>> alive(roots.begin(), roots.end());
+    for (const Ref<SceneObject>& root : alive) {
+        if (SceneObject* object = root.Get()) OnActiveChanged(*object);
+    }
 }
 
 SceneObject& Scene::Instantiate(const Template& source, const Vec3& position, const Quat& rotation, Transform* parent) {
@@ -361,7 +370,11 @@ void Scene::ApplyLoad() {
         if (!root->keepAcrossLoads) RemoveNow(*root);
     }
     if (scene) {
-        for (SceneObject* root : scene->Roots()) Instantiate(*root);
+        // One copy context for all roots, so references between them point into the loaded scene.
+        CopyContext context;
+        std::vector<SceneObject*> copies;
+        for (const SceneObject* root : scene->Roots()) copies.push_back(&CopyTree(*root, context));
+        FinishCopies(copies, context);
     }
     Compact();
 }

@@ -109,6 +109,8 @@ private:
     SceneObject& NewObject(std::string name);
     SceneObject& CopyTree(const SceneObject& original, CopyContext& context);
     SceneObject& InstantiateTree(const SceneObject& original, Transform* parent, const Vec3* position, const Quat* rotation);
+    /// Copies fields (with `context`'s remapping), registers and activates freshly copied trees.
+    void FinishCopies(const std::vector<SceneObject*>& roots, const CopyContext& context);
     void Activate(SceneObject& root);
     void Deactivate(SceneObject& root);
     void AwakeAndEnable(Component& component);

@@ -21,11 +21,6 @@ int HexDigit(char c) {
 
 Color32 Color::ToColor32() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
 
-Color Color::FromColor32(const Color32& c) {
-    return {static_cast<float>(c.r) / 255.0f, static_cast<float>(c.g) / 255.0f, static_cast<float>(c.b) / 255.0f,
-            static_cast<float>(c.a) / 255.0f};
-}
-
 void FieldCodec<Color>::Load(Color& out, const Json& v, LoadContext& c) {
     if (v.is_string()) {
         const std::string text = v.get<std::string>();

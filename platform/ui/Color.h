@@ -26,7 +26,6 @@ struct Color {
 
     /// The colour in 8 bits per channel, each channel clamped to 0..1 and rounded.
     Color32 ToColor32() const;
-    static Color FromColor32(const Color32& c);
 };
 
 template <>

@@ -17,7 +17,6 @@ struct Rect {
 
     Vec2 Min() const { return position; }
     Vec2 Max() const { return position + size; }
-    Vec2 Center() const { return position + size * 0.5f; }
     float Width() const { return size.x; }
     float Height() const { return size.y; }
 

@@ -17,7 +17,4 @@ struct UIVertex {
     Vec2 uv{0.0f};
 };
 
-/// Vertices per quad in a UI mesh.
-inline constexpr std::size_t QuadVertexCount = 4;
-
 }  // namespace Engine

@@ -5,9 +5,19 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Scene.h"
-#include "platform/view/Screen.h"
+#include "platform/ui/Screen.h"
 
 namespace Engine {
+namespace {
+
+// Without a screen (a tool, an early test) the default portrait size is assumed.
+Vec2 ScreenSize() {
+    const Screen* screen = Screen::Current();
+    if (!screen || screen->Width() <= 0 || screen->Height() <= 0) return {720.0f, 1280.0f};
+    return screen->Size();
+}
+
+}  // namespace
 
 void Camera::Describe(FieldList<Camera>& f) {
     f.Field("fieldOfView", &Camera::fieldOfView, 60.0f);
@@ -27,9 +37,10 @@ Camera* Camera::Main() {
 
 Ray Camera::ScreenPointToRay(const Vec2& screenPoint) const {
     const float tanHalf = std::tan(fieldOfView * 0.5f * Deg2Rad);
-    const float ndcX = 2.0f * screenPoint.x / static_cast<float>(Screen::Width()) - 1.0f;
-    const float ndcY = 2.0f * screenPoint.y / static_cast<float>(Screen::Height()) - 1.0f;
-    const Vec3 local(ndcX * tanHalf * Screen::Aspect(), ndcY * tanHalf, 1.0f);
+    const Vec2 size = ScreenSize();
+    const float ndcX = 2.0f * screenPoint.x / size.x - 1.0f;
+    const float ndcY = 2.0f * screenPoint.y / size.y - 1.0f;
+    const Vec3 local(ndcX * tanHalf * size.x / size.y, ndcY * tanHalf, 1.0f);
     const Transform& t = GetTransform();
     return Ray{t.Position(), glm::normalize(t.Rotation() * local)};
 }
@@ -39,10 +50,10 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     const Vec3 local = glm::inverse(t.Rotation()) * (world - t.Position());
     const float tanHalf = std::tan(fieldOfView * 0.5f * Deg2Rad);
     if (std::fabs(local.z) < 1e-6f) return Vec3(0.0f, 0.0f, local.z);
-    const float ndcX = local.x / (local.z * tanHalf * Screen::Aspect());
+    const Vec2 size = ScreenSize();
+    const float ndcX = local.x / (local.z * tanHalf * size.x / size.y);
     const float ndcY = local.y / (local.z * tanHalf);
-    return Vec3((ndcX + 1.0f) * 0.5f * static_cast<float>(Screen::Width()),
-                (ndcY + 1.0f) * 0.5f * static_cast<float>(Screen::Height()), local.z);
+    return Vec3((ndcX + 1.0f) * 0.5f * size.x, (ndcY + 1.0f) * 0.5f * size.y, local.z);
 }
 
 Mat4 Camera::ViewMatrix() const {
@@ -53,7 +64,8 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
     // Left-handed: view space looks down +Z, matching the camera's forward axis.
-    return glm::perspectiveLH_NO(fieldOfView * Deg2Rad, Screen::Aspect(), nearClipPlane, farClipPlane);
+    const Vec2 size = ScreenSize();
+    return glm::perspectiveLH_NO(fieldOfView * Deg2Rad, size.x / size.y, nearClipPlane, farClipPlane);
 }
 
 }  // namespace Engine

@@ -51,6 +51,13 @@ struct Thrower : Component {
     void Update() override { throw std::runtime_error("boom"); }
 };
 
+// Refers to another object, so copies can be checked for remapping.
+struct ContentTestLink : Component {
+    static constexpr std::string_view TypeName = "LifecycleLink";
+    Ref<SceneObject> target;
+    static void Describe(FieldList<ContentTestLink>& f) { f.Field("target", &ContentTestLink::target); }
+};
+
 class Lifecycle : public Testing::SceneFixture {
 protected:
     Lifecycle() { events.clear(); }
@@ -165,4 +172,17 @@ TEST_F(Lifecycle, CallbackExceptionsAreLoggedAndTheFrameGoesOn) {
     Frame();
     EXPECT_EQ(log.Count(LogLevel::Error, "LifecycleThrower.Update on 'Bad' threw: boom"), 1);
     EXPECT_NE(std::find(events.begin(), events.end(), "Good.Update"), events.end());
+}
+
+TEST_F(Lifecycle, SceneLoadKeepsReferencesBetweenRootsInsideTheLoadedScene) {
+    auto next = std::make_shared<Template>("Next");
+    SceneObject& a = next->CreateObject("A");
+    SceneObject& b = next->CreateObject("B");
+    ContentTestLink* link = a.AddComponent<ContentTestLink>();
+    link->target = &b;
+    scene.LoadScene(next);
+    SceneObject* loadedA = scene.Find("A");
+    SceneObject* loadedB = scene.Find("B");
+    ASSERT_TRUE(loadedA && loadedB);
+    EXPECT_EQ(loadedA->GetComponent<ContentTestLink>()->target.Get(), loadedB);
 }

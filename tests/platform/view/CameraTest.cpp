@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/view/Camera.h"
-#include "platform/view/Screen.h"
+#include "platform/ui/Screen.h"
 #include "tests/common/SceneFixture.h"
 
 using namespace Engine;
@@ -12,13 +12,13 @@ namespace {
 class CameraTest : public Testing::SceneFixture {
 protected:
     CameraTest() {
-        Screen::SetSize(720, 1280);
         SceneObject& object = scene.CreateObject("Main Camera");
         object.SetTag("MainCamera");
         object.GetTransform().SetPosition({0, 10, -8});
         object.GetTransform().SetEulerAngles({45, 0, 0});
         camera = object.AddComponent<Camera>();
     }
+    Screen screen{720, 1280};
     Camera* camera;
 };
 

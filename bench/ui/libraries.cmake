@@ -1,0 +1,1 @@
+target_link_libraries(bench_ui PRIVATE engine_ui engine_core)
