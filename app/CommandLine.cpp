@@ -5,7 +5,8 @@
 namespace App {
 namespace {
 
-bool ParseInt(const std::string& text, int& out) {
+template <typename T>
+bool ParseInt(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
@@ -20,7 +21,11 @@ std::string UsageText() {
            "  --help              show this text and exit\n"
            "  --version           show the version and exit\n"
            "  --headless          run without a window\n"
-           "  --frames N          frames to run headless (default 600)\n"
+           "  --autoplay          let the built-in player play\n"
+           "  --stages N          stages the headless player plays (default 3)\n"
+           "  --stage K           start at stage K\n"
+           "  --seed S            seed of the built-in player (same seed, same run)\n"
+           "  --frames N          frames to run headless without a player (default 600)\n"
            "  --data-dir DIR      folder of the saved data (default $XDG_DATA_HOME/sinkhole)\n"
            "  --cache-dir DIR     folder of the temporary cache (default $XDG_CACHE_HOME/sinkhole)\n"
            "  --content-dir DIR   folder of the game content\n";
@@ -46,10 +51,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
-        } else if (arg == "--frames") {
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--frames" || arg == "--stages" || arg == "--stage") {
             if (!value(text)) return result;
-            if (!ParseInt(text, o.frames) || o.frames < 0) {
-                result.error = "--frames needs a whole number of frames, got '" + text + "'";
+            int& target = arg == "--frames" ? o.frames : (arg == "--stages" ? o.stages : o.stage);
+            const int least = arg == "--frames" ? 0 : 1;
+            if (!ParseInt(text, target) || target < least) {
+                result.error = arg + " needs a whole number of at least " + std::to_string(least) + ", got '" + text + "'";
+                return result;
+            }
+        } else if (arg == "--seed") {
+            if (!value(text)) return result;
+            if (!ParseInt(text, o.seed)) {
+                result.error = "--seed needs a whole number, got '" + text + "'";
                 return result;
             }
         } else if (arg == "--data-dir") {

@@ -1,7 +1,7 @@
 #pragma once
 // The options of the sinkhole executable.
 
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +11,11 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool autoplay = false;
     int frames = 600;
+    int stages = 3;
+    int stage = 0;
+    std::uint64_t seed = 1;
     std::string dataDir;
     std::string cacheDir;
     std::string contentDir;

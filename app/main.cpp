@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "platform/core/Log.h"
-#include "platform/core/Scene.h"
+#include "app/HeadlessRun.h"
 #include "platform/files/AppPaths.h"
-#include "platform/input/Input.h"
-#include "platform/loop/FrameLoop.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Prefs.h"
 
@@ -40,14 +37,14 @@ int main(int argc, char** argv) {
     }
     Engine::Prefs::Bind(store.Value().get());
 
-    Engine::Scene scene;
-    Engine::Input input;
-    Engine::FrameLoop loop(scene, input);
-    std::printf("sinkhole %s: no game scene yet; running %d frames of an empty scene headless.\n", SINKHOLE_VERSION,
-                options.frames);
-    loop.StepFrames(options.frames);
-    std::printf("done: %llu frames, %.2f s of game time, %zu objects\n",
-                static_cast<unsigned long long>(scene.Time().frameCount), scene.Time().time, scene.ObjectCount());
+    App::Options run = options;
+    if (run.contentDir.empty()) run.contentDir = SINKHOLE_CONTENT_DIR;
+    if (!run.headless) {
+        std::printf("sinkhole %s: this build has no window yet; running the headless autoplay demo.\n", SINKHOLE_VERSION);
+        run.headless = true;
+        run.autoplay = true;
+    }
+    const int code = App::RunHeadless(run);
     Engine::Prefs::Bind(nullptr);
-    return 0;
+    return code;
 }

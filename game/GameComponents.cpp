@@ -1,0 +1,47 @@
+#include "game/GameComponents.h"
+
+#include "game/enemy/Enemy.h"
+#include "game/flow/MainScene.h"
+#include "game/flow/World.h"
+#include "game/hole/OnChangePosition.h"
+#include "game/player/PlayerCtrl.h"
+#include "game/player/PreviewBullets.h"
+#include "game/screens/CompleteScreen.h"
+#include "game/screens/FailScreen.h"
+#include "game/screens/MainScreen.h"
+#include "game/screens/MainUI.h"
+#include "game/screens/PlayScreen.h"
+#include "game/stage/EnemyGen.h"
+#include "game/stage/EnemyStampede.h"
+#include "game/stage/Stage.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/RegisterPhysicsComponents.h"
+#include "platform/ui/UiComponents.h"
+#include "platform/view/Camera.h"
+
+namespace Game {
+
+void RegisterGameComponents() {
+    using Engine::RegisterComponent;
+    RegisterComponent<Engine::Camera>();
+    RegisterComponent<Engine::Animator>();
+    Engine::RegisterPhysicsComponents();
+    Engine::RegisterUiComponents();
+
+    RegisterComponent<MainScene>();
+    RegisterComponent<World>();
+    RegisterComponent<Stage>();
+    RegisterComponent<EnemyGen>();
+    RegisterComponent<EnemyStampede>();
+    RegisterComponent<Enemy>();
+    RegisterComponent<PlayerCtrl>();
+    RegisterComponent<PreviewBullets>();
+    RegisterComponent<OnChangePosition>();
+    RegisterComponent<MainUI>();
+    RegisterComponent<MainScreen>();
+    RegisterComponent<PlayScreen>();
+    RegisterComponent<FailScreen>();
+    RegisterComponent<CompleteScreen>();
+}
+
+}  // namespace Game

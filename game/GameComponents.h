@@ -1,0 +1,9 @@
+#pragma once
+// Makes every component type the game's content can name known to content
+// loading: the engine's, the game's own.
+
+namespace Game {
+
+void RegisterGameComponents();
+
+}  // namespace Game

@@ -1,0 +1,65 @@
+#pragma once
+// A built-in player for demos, tests and balancing. It plays as a person
+// would, through the pointer only: it looks at the scene (the screens shown,
+// where the runners are and where they are heading), then presses, holds and
+// releases at screen points that the camera maps onto the ground. A seeded
+// random source gives it a human reaction time and aim error, so runs differ
+// by seed and repeat exactly for the same seed.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "platform/core/Math.h"
+#include "platform/core/Random.h"
+
+namespace Engine {
+class Input;
+class Scene;
+class SceneObject;
+}  // namespace Engine
+
+namespace Game {
+
+class MainScene;
+class PlayerCtrl;
+
+class AutoPlayer {
+public:
+    explicit AutoPlayer(std::uint64_t seed);
+
+    /// Looks at `scene` and queues this frame's pointer events on `input`;
+    /// call once before each frame.
+    void Think(Engine::Scene& scene, Engine::Input& input);
+
+    /// Shots fired since the last ResetCounters().
+    int Shots() const { return shots; }
+    void ResetCounters() { shots = 0; }
+
+private:
+    struct Press {
+        Engine::Vec2 screenPoint;
+        int holdFrames;
+    };
+    struct Aim {
+        Engine::Vec3 holeCentre;
+        float scale;
+    };
+
+    bool ClickScreenButton(const Engine::SceneObject* button);
+    void PlayStage(Engine::Scene& scene, PlayerCtrl& player);
+    std::optional<Aim> ChooseAim(Engine::Scene& scene, const PlayerCtrl& player);
+    void Step(Engine::Input& input);
+
+    Engine::Random random;
+    std::deque<Press> pending;
+    int heldFor = 0;
+    bool holding = false;
+    Engine::Vec2 pointer{0.0f};
+    int waitFrames = 0;
+    /// The button being looked at before it is pressed; compared, never dereferenced.
+    const Engine::SceneObject* lookingAt = nullptr;
+    int shots = 0;
+};
+
+}  // namespace Game

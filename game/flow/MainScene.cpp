@@ -1,0 +1,139 @@
+#include "game/flow/MainScene.h"
+
+#include "game/flow/World.h"
+#include "game/player/PlayerCtrl.h"
+#include "game/screens/CompleteScreen.h"
+#include "game/screens/FailScreen.h"
+#include "game/screens/MainScreen.h"
+#include "game/screens/MainUI.h"
+#include "game/screens/PlayScreen.h"
+#include "game/stage/Stage.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Prefs.h"
+
+namespace Game {
+
+using namespace Engine;
+
+void MainScene::Describe(FieldList<MainScene>& f) {
+    f.Field("world", &MainScene::world);
+    f.Field("mainUI", &MainScene::mainUI);
+    f.Field("victoryEffect", &MainScene::victoryEffect);
+    f.Field("recordMode", &MainScene::recordMode, false);
+}
+
+void MainScene::Start() {
+    World* w = world.Get();
+    MainUI* ui = mainUI.Get();
+    if (!w || !ui) {
+        Log::Error("MainScene on '", Object().Path(), "' needs its world and mainUI");
+        return;
+    }
+    // Nothing is shown until the first load's Init: Play needs a loaded stage.
+    ui->HideAll();
+
+    Ref<MainScene> self(this);
+    Ref<World> worldRef(w);
+    auto loadStage = [worldRef](std::function<void()> init) {
+        if (World* target = worldRef.Get()) target->LoadStage(std::move(init));
+    };
+    auto init = [self] {
+        if (MainScene* scene = self.Get()) scene->Init();
+    };
+    if (MainScreen* screen = ui->MainScreen.Get()) screen->startGame = [self] {
+        if (MainScene* scene = self.Get()) scene->Play();
+    };
+    if (FailScreen* screen = ui->FailScreen.Get()) {
+        screen->loadMap = loadStage;
+        screen->sceneInit = init;
+    }
+    if (CompleteScreen* screen = ui->CompleteScreen.Get()) {
+        screen->loadMap = loadStage;
+        screen->sceneInit = init;
+    }
+    if (PlayScreen* screen = ui->PlayScreen.Get()) screen->onAllEnemiesFallen = [self] {
+        if (MainScene* scene = self.Get()) scene->Complete();
+    };
+    w->LoadStage(init);
+}
+
+void MainScene::Init() {
+    World* w = world.Get();
+    MainUI* ui = mainUI.Get();
+    if (!w || !ui) return;
+    if (SceneObject* effect = victoryEffect.Get()) effect->SetActive(false);
+    isStageEnded = false;
+    w->Init();
+    ui->Init();
+
+    Stage* stage = w->currentStage.Get();
+    PlayScreen* playScreen = ui->PlayScreen.Get();
+    if (!stage || !playScreen) {
+        Log::Error("MainScene: no stage or play screen to connect after the load");
+        return;
+    }
+    Ref<MainScene> self(this);
+    Ref<PlayScreen> screenRef(playScreen);
+    stage->onEnemyFallen = [screenRef] {
+        if (PlayScreen* screen = screenRef.Get()) screen->OnEnemyFallen();
+    };
+    stage->onEnemyCount = [screenRef](int count) {
+        if (PlayScreen* screen = screenRef.Get()) screen->SetEnemyCount(count);
+    };
+    if (PlayerCtrl* player = stage->playerCtrl.Get()) {
+        Ref<PlayerCtrl> playerRef(player);
+        player->onDeath = [self] {
+            if (MainScene* scene = self.Get()) scene->Fail();
+        };
+        player->onReload = [screenRef](float seconds) {
+            if (PlayScreen* screen = screenRef.Get()) screen->ShowReload(seconds);
+        };
+        playScreen->onReloadEnd = [playerRef] {
+            if (PlayerCtrl* p = playerRef.Get()) p->EndReload();
+        };
+    }
+    ready = true;
+}
+
+void MainScene::Play() {
+    World* w = world.Get();
+    MainUI* ui = mainUI.Get();
+    if (!ready || !w || !ui || !w->currentStage) {
+        Log::Warning("MainScene.Play before a stage was loaded; ignored");
+        return;
+    }
+    w->Play();
+    ui->Play();
+}
+
+void MainScene::Fail() {
+    if (isStageEnded) return;
+    World* w = world.Get();
+    MainUI* ui = mainUI.Get();
+    if (!recordMode && ui) ui->Fail();
+    if (w) w->Fail();
+    if (w && w->currentStage) {
+        if (PlayerCtrl* player = w->currentStage->playerCtrl.Get()) player->StopAll();
+    }
+    isStageEnded = true;
+    lastStageWon = false;
+}
+
+void MainScene::Complete() {
+    if (isStageEnded) return;
+    World* w = world.Get();
+    if (!w) return;
+    const int number = Prefs::GetInt(World::StageNumberKey, 1);
+    isStageEnded = true;
+    lastStageWon = true;
+    Prefs::SetInt(World::StageNumberKey, number > w->StageCount() - 1 ? 1 : number + 1);
+    Stage* stage = w->currentStage.Get();
+    if (stage && stage->playerCtrl) stage->playerCtrl->canShoot = false;
+    if (!recordMode) {
+        if (MainUI* ui = mainUI.Get()) ui->Complete();
+    }
+    w->Complete();
+    if (SceneObject* effect = victoryEffect.Get()) effect->SetActive(true);
+}
+
+}  // namespace Game

@@ -1,0 +1,47 @@
+#pragma once
+// The scene conductor: wires the screens, the world and each freshly loaded
+// stage together with callbacks, and carries the game from title to play to
+// the end screens and on to the next load. It owns the rule that decides
+// which stage is played next.
+
+#include "platform/core/Scene.h"
+
+namespace Game {
+
+class World;
+class MainUI;
+
+class MainScene : public Engine::Component {
+public:
+    static constexpr std::string_view TypeName = "MainScene";
+
+    Engine::Ref<World> world;
+    Engine::Ref<MainUI> mainUI;
+    /// Hidden at every stage initialisation, shown when a stage is completed.
+    Engine::Ref<Engine::SceneObject> victoryEffect;
+    /// When true the end screens are never shown; everything else is the same.
+    bool recordMode;
+    /// True once the current stage has failed or been completed.
+    bool isStageEnded = false;
+
+    static void Describe(Engine::FieldList<MainScene>& f);
+
+    /// Scene start: sets the start-up callbacks and loads the saved stage.
+    void Start() override;
+    /// After every stage load: prepares the stage and sets the per-stage callbacks.
+    void Init();
+    void Play();
+    void Fail();
+    void Complete();
+
+    /// True from the end of the first load's Init on; before that the title is not usable.
+    bool Ready() const { return ready; }
+    /// Whether the last ended stage was won; meaningful once isStageEnded is set.
+    bool LastStageWon() const { return lastStageWon; }
+
+private:
+    bool ready = false;
+    bool lastStageWon = false;
+};
+
+}  // namespace Game

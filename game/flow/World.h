@@ -1,0 +1,45 @@
+#pragma once
+// Holds the stage templates and keeps exactly one stage instance alive under
+// the stage anchor (its first child). Loads the stage whose 1-based number is
+// saved under "stageNum" and forwards the stage operations to it.
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/Scene.h"
+
+namespace Game {
+
+class Stage;
+
+class World : public Engine::Component {
+public:
+    static constexpr std::string_view TypeName = "World";
+    static constexpr const char* StageNumberKey = "stageNum";
+
+    /// Entry i is stage number i + 1.
+    std::vector<Engine::TemplateRef> stages;
+    /// The live stage; empty until the first load has finished.
+    Engine::Ref<Stage> currentStage;
+    /// The live stage instance; destroyed when the next one is loaded.
+    Engine::Ref<Engine::SceneObject> currentStageObject;
+    /// Number of the stage the last load instantiated; 0 before the first.
+    int loadedStageNumber = 0;
+
+    static void Describe(Engine::FieldList<World>& f);
+
+    /// Starts LoadStageRoutine; returns at once. `init` (may be empty) runs when the load is over.
+    void LoadStage(std::function<void()> init);
+    Engine::Routine LoadStageRoutine(std::function<void()> init);
+
+    void Init();
+    void Play();
+    void Fail();
+    void Complete();
+
+    int StageCount() const { return static_cast<int>(stages.size()); }
+    /// The saved stage number, or 1 (stored back) when the saved one is not a stage of the list.
+    int SavedStageNumber() const;
+};
+
+}  // namespace Game

@@ -1,0 +1,54 @@
+#pragma once
+// The in-play screen: a gauge of the enemies still standing and the reload
+// countdown. It counts the falls and declares the stage won when the count
+// reaches the stage's total.
+
+#include <functional>
+#include <string>
+
+#include "game/screens/ScreenBase.h"
+
+namespace Engine {
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Game {
+
+class PlayScreen : public ScreenBase {
+public:
+    static constexpr std::string_view TypeName = "PlayScreen";
+    /// The countdown runs this many times faster than the physics clock.
+    static constexpr float ReloadSpeed = 1.5f;
+    /// Gauge easing factor per second of physics time.
+    static constexpr float GaugeEasing = 4.0f;
+
+    Engine::Ref<Engine::Image> enemyGauge;
+    Engine::Ref<Engine::Text> reloadText;
+    std::function<void()> onAllEnemiesFallen;
+    std::function<void()> onReloadEnd;
+    int totalEnemyCount = 0;
+    int fallenEnemyCount = 0;
+    Engine::RoutineHandle gaugeRoutine;
+    Engine::RoutineHandle reloadRoutine;
+
+    static void Describe(Engine::FieldList<PlayScreen>& f);
+
+    void Init() override;
+    void SetEnemyCount(int count) { totalEnemyCount = count; }
+    void OnEnemyFallen();
+    void ShowReload(float reloadTime);
+
+    Engine::Routine GaugeRoutine();
+    Engine::Routine ReloadRoutine(float _delayTime);
+
+    /// "Reload " and the time with one decimal.
+    static std::string ReloadLabel(float remaining);
+
+private:
+    void SetGauge(float fill);
+    float Gauge() const;
+    void SetReloadText(float remaining);
+};
+
+}  // namespace Game

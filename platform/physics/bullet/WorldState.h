@@ -1,0 +1,76 @@
+#pragma once
+// Everything a PhysicsWorld keeps on the Bullet side: the Bullet world and its
+// parts, the pair filter, the trigger contacts, the queries and one binding
+// per scene object with registered physics components.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/bullet/ObjectBinding.h"
+#include "platform/physics/bullet/PairFilter.h"
+#include "platform/physics/bullet/TriggerContacts.h"
+#include "platform/physics/bullet/WorldQueries.h"
+
+namespace Engine {
+class Collider;
+class Rigidbody;
+}  // namespace Engine
+
+namespace Engine::PhysicsInternal {
+
+class WorldState {
+public:
+    explicit WorldState(const PhysicsSettings& settings);
+    /// Takes every Bullet object out and detaches the components from it.
+    ~WorldState();
+    WorldState(const WorldState&) = delete;
+    WorldState& operator=(const WorldState&) = delete;
+
+    btDiscreteDynamicsWorld& Dynamics() { return world; }
+    PairFilter& Filter() { return filter; }
+    WorldQueries& Queries() { return queries; }
+
+    // Registration, called by the components while they are enabled.
+    void Add(Collider& collider);
+    /// Ends the collider's trigger contacts (delivering the exits) and removes it.
+    void Remove(Collider& collider);
+    /// Drops what outlives disabling: the collider's ignored pairs.
+    void Forget(const Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    /// Rebuilds a collider after a change of its geometry or trigger flag.
+    void Changed(Collider& collider);
+
+    /// Records the ignore setting of a pair and refreshes its cached pair now.
+    void SetIgnored(Collider& a, Collider& b, bool ignore);
+
+    /// Moves the Bullet objects of every transform moved since last seen.
+    void PushMoved();
+    /// Push, simulate one step, write back, deliver trigger contacts.
+    void Step(float seconds);
+
+    std::size_t BodyCount() const;
+    std::size_t ColliderCount() const;
+
+private:
+    ObjectBinding& BindingFor(SceneObject& object);
+    void Release(ObjectBinding& binding);
+
+    // Declared in the order Bullet needs them built; destroyed in reverse.
+    PairFilter filter;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    WorldQueries queries{world, broadphase};
+    TriggerContacts triggers;
+    std::unordered_map<const SceneObject*, std::unique_ptr<ObjectBinding>> bindings;
+    std::vector<ObjectBinding*> order;  // the bindings, walked each step
+};
+
+}  // namespace Engine::PhysicsInternal

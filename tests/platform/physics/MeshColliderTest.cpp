@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "tests/platform/physics/PhysicsFixture.h"
+#include "tests/platform/physics/PolygonShapes.h"
+
+using namespace Engine;
+
+namespace {
+
+// A 12 x 40 flat ground in the x-z plane at height 0, made from a polygon
+// with a hole of radius 1.5 around the origin (or none), as the game does.
+class MeshGround : public Testing::PhysicsFixture {
+protected:
+    MeshHandle GroundMesh(bool withHole) {
+        auto* polygon = scene.CreateObject("GroundOutline").AddComponent<PolygonCollider2D>();
+        polygon->SetPlane(PolygonPlane::XZ);
+        polygon->SetPathCount(withHole ? 2 : 1);
+        polygon->SetPath(0, Testing::Rectangle({-6, -20}, {6, 20}));
+        if (withHole) polygon->SetPath(1, Testing::RegularPolygon(32, 1.5f));
+        return polygon->CreateMesh(true, true);
+    }
+    MeshCollider& Ground(MeshHandle mesh) {
+        auto* collider = scene.CreateObject("HoledGround").AddComponent<MeshCollider>();
+        collider->SetSharedMesh(std::move(mesh));
+        return *collider;
+    }
+};
+
+}  // namespace
+
+TEST_F(MeshGround, BoxFallsThroughTheHoleAndStandsOnSolidMesh) {
+    Ground(GroundMesh(true));
+    const struct {
+        const char* name;
+        Vec3 start;
+        bool falls;
+    } boxes[] = {
+        {"OverHoleCentre", {0, 1, 0}, true},
+        {"InsideHoleEdge", {1.0f, 1, 0}, true},  // its 0.5 m footprint fits in the hole
+        {"BesideHole", {1.9f, 1, 0}, false},
+        {"FarCorner", {5, 1, 18}, false},
+    };
+    std::vector<Rigidbody*> bodies;
+    for (const auto& b : boxes) bodies.push_back(&DynamicBox(b.name, b.start, Vec3(0.5f)));
+    Steps(75);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        SCOPED_TRACE(boxes[i].name);
+        if (boxes[i].falls) {
+            EXPECT_LT(bodies[i]->Position().y, -2.0f);
+        } else {
+            EXPECT_NEAR(bodies[i]->Position().y, 0.25f, 0.03f);
+        }
+    }
+}
+
+TEST_F(MeshGround, ReplacingTheMeshTakesEffectAtOnce) {
+    MeshCollider& ground = Ground(GroundMesh(false));
+    Rigidbody& box = DynamicBox("Box", Vec3(0, 1, 0), Vec3(0.5f));
+    Steps(50);
+    EXPECT_NEAR(box.Position().y, 0.25f, 0.03f);
+
+    const int liveBefore = Mesh::LiveCount();
+    MeshHandle holed = GroundMesh(true);
+    ground.SharedMesh()->Destroy();
+    ground.SetSharedMesh(holed);
+    EXPECT_EQ(ground.SharedMesh(), holed);
+    EXPECT_EQ(Mesh::LiveCount(), liveBefore) << "one mesh replaced the other";
+    Steps(50);
+    EXPECT_LT(box.Position().y, -2.0f) << "the box that slept on the solid mesh drops through the new hole";
+}
+
+TEST_F(MeshGround, UnevenMeshCollidesAsItsOwnTriangles) {
+    // Two squares: a low one at x < 0 and a step up to height 1 at x > 0.
+    MeshHandle steps = Mesh::Create({{-4, 0, -2}, {0, 0, -2}, {0, 0, 2}, {-4, 0, 2}, {0, 1, -2}, {4, 1, -2}, {4, 1, 2}, {0, 1, 2}},
+                                    {{0, 2, 1}, {0, 3, 2}, {4, 6, 5}, {4, 7, 6}});
+    Ground(steps);
+    Rigidbody& low = DynamicBox("Low", Vec3(-2, 2, 0), Vec3(0.5f));
+    Rigidbody& high = DynamicBox("High", Vec3(2, 2, 0), Vec3(0.5f));
+    Steps(75);
+    EXPECT_NEAR(low.Position().y, 0.25f, 0.03f);
+    EXPECT_NEAR(high.Position().y, 1.25f, 0.03f);
+}
+
+TEST_F(MeshGround, MeshOnADynamicBodyCollidesAsItsConvexHull) {
+    StaticBox("Floor", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
+    // A unit cube as a mesh.
+    std::vector<Vec3> corners;
+    for (int i = 0; i < 8; ++i) corners.emplace_back(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f);
+    MeshHandle cube = Mesh::Create(corners, {{0, 1, 3}, {0, 3, 2}, {4, 6, 7}, {4, 7, 5}, {0, 4, 5}, {0, 5, 1},
+                                             {2, 3, 7}, {2, 7, 6}, {0, 2, 6}, {0, 6, 4}, {1, 5, 7}, {1, 7, 3}});
+    SceneObject& object = scene.CreateObject("Crate");
+    object.GetTransform().SetPosition(Vec3(0, 3, 0));
+    auto* body = object.AddComponent<Rigidbody>();
+    object.AddComponent<MeshCollider>()->SetSharedMesh(cube);
+    Steps(100);
+    EXPECT_NEAR(body->Position().y, 0.5f, 0.05f);
+}
