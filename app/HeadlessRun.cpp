@@ -77,9 +77,10 @@ int RunHeadless(const Options& options) {
             const bool victory = conductor->LastStageWon();
             won += victory ? 1 : 0;
             const Game::PlayScreen* screen = conductor->mainUI ? conductor->mainUI->PlayScreen.Get() : nullptr;
-            std::printf("stage %2d  %-4s  fallen %3d/%-3d  shots %3d  %6.1f s\n", world->loadedStageNumber, victory ? "won" : "lost",
-                        screen ? screen->fallenEnemyCount : 0, screen ? screen->totalEnemyCount : 0, player.Shots(),
-                        scene.Time().time - stageStart);
+            std::printf("stage %2d  %-4s  fallen %3d/%-3d  shots %3d  %6.1f s  (objects %zu, meshes %d, routines %zu)\n",
+                        world->loadedStageNumber, victory ? "won" : "lost", screen ? screen->fallenEnemyCount : 0,
+                        screen ? screen->totalEnemyCount : 0, player.Shots(), scene.Time().time - stageStart,
+                        scene.ObjectCount(), Engine::Mesh::LiveCount(), scene.Routines().LiveCount());
             std::fflush(stdout);
             if (played == 1) residentAfterFirst = CurrentResidentBytes();
             if (played >= options.stages) break;
