@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/physics/GroundScenario.h"
+#include "bench/physics/GroundObjects.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -19,14 +19,9 @@ void BM_HoledGroundRebuild(benchmark::State& state) {
     const int sides = int(state.range(0));
     Scene scene;
     PhysicsWorld world;
-    auto* plain = scene.CreateObject("Ground").AddComponent<BoxCollider>();
-    plain->SetSize(Vec3(12, 1, 40));
-    plain->GetTransform().SetPosition(Vec3(0, -0.5f, 20));
-    auto* polygon = scene.CreateObject("GroundOutline").AddComponent<PolygonCollider2D>();
-    polygon->SetPlane(PolygonPlane::XZ);
-    polygon->SetPathCount(2);
-    polygon->SetPath(0, Bench::Outline());
-    auto* holed = scene.CreateObject("HoledGround").AddComponent<MeshCollider>();
+    const Bench::GroundObjects grounds = Bench::CreateGrounds(scene);
+    PolygonCollider2D* polygon = grounds.polygon;
+    MeshCollider* holed = grounds.holed;
     // Two hole sizes, alternated, so every rebuild sees a changed path.
     const std::vector<Vec2> holes[2] = {Bench::Hole(sides, 1.0f), Bench::Hole(sides, 1.1f)};
 

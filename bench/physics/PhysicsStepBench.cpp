@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "bench/physics/GroundScenario.h"
+#include "bench/physics/GroundObjects.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -53,15 +53,11 @@ void BM_PhysicsStep300Boxes(benchmark::State& state) {
     Scene scene;
     PhysicsWorld world;
 
-    auto* plain = scene.CreateObject("Ground").AddComponent<BoxCollider>();
-    plain->SetSize(Vec3(12, 1, 40));
-    plain->GetTransform().SetPosition(Vec3(0, -0.5f, 20));
-    auto* polygon = scene.CreateObject("GroundOutline").AddComponent<PolygonCollider2D>();
-    polygon->SetPlane(PolygonPlane::XZ);
-    polygon->SetPathCount(2);
-    polygon->SetPath(0, Bench::Outline());
+    const Bench::GroundObjects ground = Bench::CreateGrounds(scene);
+    BoxCollider* plain = ground.plain;
+    PolygonCollider2D* polygon = ground.polygon;
+    MeshCollider* holed = ground.holed;
     polygon->SetPath(1, Bench::Hole(32));
-    auto* holed = scene.CreateObject("HoledGround").AddComponent<MeshCollider>();
     holed->SetSharedMesh(polygon->CreateMesh(true, true));
 
     std::vector<ContactCounter*> counters;
