@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/util/BehaviourExtensions.h"
+#include "framework/util/TimeExtensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -87,7 +88,7 @@ Routine Enemy::RunRoutine() {
 
 Routine Enemy::FallCheckRoutine() {
     while (true) {
-        co_await WaitForSeconds(1.0f);
+        co_await Quorvel::Standard::TimeExtensions::WaitSeconds(1.0f);
         if (GetTransform().Position().y < GoneHeight) {
             Object().SetActive(false);
             co_return;
