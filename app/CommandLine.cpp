@@ -25,7 +25,10 @@ std::string UsageText() {
            "  --stages N          stages the headless player plays (default 3)\n"
            "  --stage K           start at stage K\n"
            "  --seed S            seed of the built-in player (same seed, same run)\n"
-           "  --frames N          frames to run headless without a player (default 600)\n"
+           "  --frames N          frames to run headless without a player (default 600);\n"
+           "                      with a window, stop after N frames\n"
+           "  --screenshot FILE   render --frames frames offscreen and write the last as a PNG\n"
+           "  --frame-stats       print the median and 99th percentile frame times at exit\n"
            "  --data-dir DIR      folder of the saved data (default $XDG_DATA_HOME/sinkhole)\n"
            "  --cache-dir DIR     folder of the temporary cache (default $XDG_CACHE_HOME/sinkhole)\n"
            "  --content-dir DIR   folder of the game content\n";
@@ -57,6 +60,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(text)) return result;
             int& target = arg == "--frames" ? o.frames : (arg == "--stages" ? o.stages : o.stage);
             const int least = arg == "--frames" ? 0 : 1;
+            if (arg == "--frames") o.framesGiven = true;
             if (!ParseInt(text, target) || target < least) {
                 result.error = arg + " needs a whole number of at least " + std::to_string(least) + ", got '" + text + "'";
                 return result;
@@ -67,6 +71,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = "--seed needs a whole number, got '" + text + "'";
                 return result;
             }
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot)) return result;
+        } else if (arg == "--frame-stats") {
+            o.frameStats = true;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir)) return result;
         } else if (arg == "--cache-dir") {

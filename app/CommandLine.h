@@ -13,6 +13,12 @@ struct Options {
     bool headless = false;
     bool autoplay = false;
     int frames = 600;
+    /// --frames was given: a window run also stops after that many frames.
+    bool framesGiven = false;
+    /// Write a picture of the last of `frames` frames to this PNG file and exit.
+    std::string screenshot;
+    /// Print the median and 99th percentile frame times when a window run ends.
+    bool frameStats = false;
     int stages = 3;
     int stage = 0;
     std::uint64_t seed = 1;

@@ -1,5 +1,5 @@
 // The sinkhole executable: parses the command line, sets up the engine and
-// runs the game scene.
+// runs the game scene in a window when a display is there, else headless.
 
 #include <cstdio>
 #include <string>
@@ -7,7 +7,9 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/WindowRun.h"
 #include "platform/files/AppPaths.h"
+#include "platform/render/Window.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Prefs.h"
 
@@ -39,12 +41,20 @@ int main(int argc, char** argv) {
 
     App::Options run = options;
     if (run.contentDir.empty()) run.contentDir = SINKHOLE_CONTENT_DIR;
-    if (!run.headless) {
-        std::printf("sinkhole %s: this build has no window yet; running the headless autoplay demo.\n", SINKHOLE_VERSION);
-        run.headless = true;
-        run.autoplay = true;
+    int code = 0;
+    std::string noDisplay;
+    if (!run.screenshot.empty()) {
+        code = App::RunScreenshot(run);
+    } else if (!run.headless && Engine::Window::DisplayAvailable(noDisplay)) {
+        code = App::RunWindow(run);
+    } else {
+        if (!run.headless) {
+            std::printf("sinkhole %s: no display (%s); running the headless autoplay demo.\n", SINKHOLE_VERSION, noDisplay.c_str());
+            run.headless = true;
+            run.autoplay = true;
+        }
+        code = App::RunHeadless(run);
     }
-    const int code = App::RunHeadless(run);
     Engine::Prefs::Bind(nullptr);
     return code;
 }

@@ -16,6 +16,7 @@
 #include "game/stage/Stage.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
+#include "platform/render/RegisterRenderComponents.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/view/Camera.h"
 
@@ -27,6 +28,7 @@ void RegisterGameComponents() {
     RegisterComponent<Engine::Animator>();
     Engine::RegisterPhysicsComponents();
     Engine::RegisterUiComponents();
+    Engine::RegisterRenderComponents();
 
     RegisterComponent<MainScene>();
     RegisterComponent<World>();

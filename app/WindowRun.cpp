@@ -1,0 +1,152 @@
+#include "app/WindowRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "game/autoplay/AutoPlayer.h"
+#include "game/flow/World.h"
+#include "game/session/GameSession.h"
+#include "platform/render/FrameStats.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/storage/Prefs.h"
+
+namespace App {
+
+using namespace Engine;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float FrameTime = 1.0f / 60.0f;
+
+float SecondsBetween(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<float>(to - from).count(); }
+
+/// The window, the game and the renderer, torn down in the reverse order (the renderer's GL objects before the context).
+struct Running {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Game::GameSession> session;
+    std::unique_ptr<Renderer> renderer;
+};
+
+std::optional<Running> Start(const Options& options, bool visible) {
+    Running running;
+    WindowSettings settings;
+    settings.visible = visible;
+    auto window = Window::Open(settings);
+    if (!window) {
+        std::fprintf(stderr, "sinkhole: cannot open the game window: %s\n", window.ErrorText().c_str());
+        return std::nullopt;
+    }
+    running.window = std::move(window.Value());
+    std::printf("sinkhole: %s\n", running.window->Description().c_str());
+
+    if (options.stage > 0) Prefs::SetInt(Game::World::StageNumberKey, options.stage);
+    Game::SessionSettings sessionSettings;
+    sessionSettings.contentDir = options.contentDir;
+    auto session = Game::GameSession::Create(sessionSettings);
+    if (!session) {
+        std::fprintf(stderr, "sinkhole: cannot load the game: %s\n", session.ErrorText().c_str());
+        return std::nullopt;
+    }
+    running.session = std::move(session.Value());
+
+    auto renderer = Renderer::Create();
+    if (!renderer) {
+        std::fprintf(stderr, "sinkhole: cannot set up drawing: %s\n", renderer.ErrorText().c_str());
+        return std::nullopt;
+    }
+    running.renderer = std::move(renderer.Value());
+    return running;
+}
+
+void PrintFrameStats(const FrameStats& frames, const FrameStats& work) {
+    std::printf("frame stats: %zu frames; frame time median %.2f ms, 99th percentile %.2f ms; "
+                "work per frame median %.2f ms, 99th percentile %.2f ms\n",
+                frames.Count(), 1000.0f * frames.Median(), 1000.0f * frames.Percentile(99.0f), 1000.0f * work.Median(),
+                1000.0f * work.Percentile(99.0f));
+}
+
+}  // namespace
+
+int RunWindow(const Options& options) {
+    std::optional<Running> running = Start(options, true);
+    if (!running) return 1;
+    Window& window = *running->window;
+    Renderer& renderer = *running->renderer;
+    Game::GameSession& session = *running->session;
+    Scene& scene = session.GetScene();
+    Input& input = session.GetInput();
+    FrameLoop& loop = session.Loop();
+    Game::AutoPlayer player(options.seed);
+
+    FrameStats frameTimes, workTimes;
+    Clock::time_point frameBegin = Clock::now(), lastShown = frameBegin;
+    bool resumed = true;  // the next frame follows a start or a pause: its length is not a frame time
+    int frames = 0;
+    loop.SetRenderer([&] {
+        if (input.KeyDown(Key::F3)) renderer.SetOverlayShown(!renderer.OverlayShown());
+        if (input.KeyDown(Key::F11)) window.ToggleFullscreen();
+        renderer.Render(scene, window.PixelWidth(), window.PixelHeight());
+        window.Present();
+        const Clock::time_point now = Clock::now();
+        const float work = SecondsBetween(frameBegin, now);
+        if (!resumed) {
+            const float length = SecondsBetween(lastShown, now);
+            frameTimes.Add(length);
+            workTimes.Add(work);
+            renderer.Overlay().Record(length, work);
+        }
+        resumed = false;
+        lastShown = now;
+        ++frames;
+    });
+    loop.Run([&] {
+        if (!window.PumpEvents(input, session.GetScreen(), loop)) return false;
+        if (options.framesGiven && frames >= options.frames) return false;
+        if (loop.InBackground()) {
+            resumed = true;
+        } else if (options.autoplay) {
+            player.Think(scene, input);
+        }
+        frameBegin = Clock::now();
+        return true;
+    });
+    loop.SetRenderer(nullptr);
+    if (options.frameStats) PrintFrameStats(frameTimes, workTimes);
+    return 0;
+}
+
+int RunScreenshot(const Options& options) {
+    std::optional<Running> running = Start(options, false);
+    if (!running) return 1;
+    Renderer& renderer = *running->renderer;
+    Game::GameSession& session = *running->session;
+    const Screen& screen = session.GetScreen();
+    if (Result<void> target = renderer.UseOffscreenTarget(screen.Width(), screen.Height()); !target) {
+        std::fprintf(stderr, "sinkhole: cannot draw offscreen: %s\n", target.ErrorText().c_str());
+        return 1;
+    }
+    Scene& scene = session.GetScene();
+    session.Loop().SetRenderer([&] { renderer.Render(scene, screen.Width(), screen.Height()); });
+    Game::AutoPlayer player(options.seed);
+    const int frames = options.frames > 0 ? options.frames : 1;
+    for (int i = 0; i < frames; ++i) {
+        if (options.autoplay) player.Think(scene, session.GetInput());
+        session.Step(FrameTime);
+    }
+    session.Loop().SetRenderer(nullptr);
+    const Result<void> written = WritePng(options.screenshot, screen.Width(), screen.Height(), renderer.ReadOffscreenPixels());
+    if (!written) {
+        std::fprintf(stderr, "sinkhole: %s\n", written.ErrorText().c_str());
+        return 1;
+    }
+    std::printf("sinkhole: wrote %s after %d frames (%.1f s of game time)\n", options.screenshot.c_str(), frames, scene.Time().time);
+    return 0;
+}
+
+}  // namespace App

@@ -1,0 +1,18 @@
+#pragma once
+// Runs the game with the renderer: in a window that a person plays (or the
+// built-in player, with --autoplay), or offscreen to take a screenshot.
+
+#include "app/CommandLine.h"
+
+namespace App {
+
+/// Plays in a window until it is closed (or, with --frames, that many frames
+/// have run). Returns the process exit code.
+int RunWindow(const Options& options);
+
+/// Renders --frames frames (at least one) offscreen, driven by the built-in
+/// player with --autoplay, and writes the last one to the --screenshot file.
+/// Needs a display for the GL context. Returns the process exit code.
+int RunScreenshot(const Options& options);
+
+}  // namespace App

@@ -1,0 +1,1 @@
+target_link_libraries(bench_render PRIVATE engine_render engine_physics engine_core)

@@ -1,0 +1,55 @@
+#pragma once
+// What the 3D pass draws in one frame, as the draw components hand it over:
+// copies of the built-in primitives (kept per primitive, so that each one is
+// drawn in a single instanced call), copies of generated meshes, and the
+// see-through copies, which are drawn last.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/MeshData.h"
+#include "platform/render/Primitive.h"
+#include "platform/ui/Color.h"
+
+namespace Engine {
+
+/// One drawn copy: object-to-world matrix and colour (RGBA, 0..1).
+struct DrawInstance {
+    Mat4 model{1.0f};
+    Vec4 color{1.0f};
+};
+
+/// A copy of a generated mesh (when `mesh` is set) or of a primitive.
+struct DrawItem {
+    Primitive primitive = Primitive::Box;
+    std::shared_ptr<const MeshData> mesh;
+    DrawInstance instance;
+};
+
+class DrawList {
+public:
+    /// Adds a copy of a primitive. Fully transparent colours add nothing.
+    void Add(Primitive primitive, const Mat4& model, const Color& color);
+    /// Adds a copy of a generated mesh; the list keeps it alive until Clear.
+    void Add(std::shared_ptr<const MeshData> mesh, const Mat4& model, const Color& color);
+    /// Empties the list, keeping its memory for the next frame.
+    void Clear();
+
+    /// Opaque copies of `primitive`.
+    const std::vector<DrawInstance>& Opaque(Primitive primitive) const { return opaque[static_cast<std::size_t>(primitive)]; }
+    /// Opaque copies of generated meshes.
+    const std::vector<DrawItem>& OpaqueMeshes() const { return opaqueMeshes; }
+    /// Copies whose colour is partly transparent, in the order they were added.
+    const std::vector<DrawItem>& Transparent() const { return transparent; }
+    /// Every copy in the list.
+    std::size_t Count() const;
+
+private:
+    std::array<std::vector<DrawInstance>, PrimitiveCount> opaque;
+    std::vector<DrawItem> opaqueMeshes;
+    std::vector<DrawItem> transparent;
+};
+
+}  // namespace Engine

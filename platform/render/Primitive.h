@@ -1,0 +1,24 @@
+#pragma once
+// The built-in meshes that content names in MeshRenderer.mesh, all of unit
+// size around the origin: Box 1 x 1 x 1; Sphere of diameter 1; Capsule and
+// Cylinder of height 1 along Y and diameter 1; Plane 1 x 1, Disc of diameter
+// 1 and Ring of outer diameter 1 and inner 0.7, all three in the XZ plane
+// facing +Y.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace Engine {
+
+enum class Primitive : std::uint8_t { Box, Sphere, Capsule, Cylinder, Plane, Disc, Ring };
+
+inline constexpr std::size_t PrimitiveCount = 7;
+inline constexpr std::array<std::string_view, PrimitiveCount> PrimitiveNames{"Box",   "Sphere", "Capsule", "Cylinder",
+                                                                             "Plane", "Disc",   "Ring"};
+
+/// The primitive of that content name, or nothing.
+std::optional<Primitive> PrimitiveNamed(std::string_view name);
+
+}  // namespace Engine

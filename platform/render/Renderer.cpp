@@ -1,0 +1,101 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+
+#include <epoxy/gl.h>
+
+#include "platform/core/Scene.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Renderable.h"
+#include "platform/render/gl/RenderTarget.h"
+#include "platform/render/gl/ScenePass.h"
+#include "platform/render/gl/UiPass.h"
+#include "platform/ui/Canvas.h"
+#include "platform/view/Camera.h"
+
+namespace Engine {
+namespace {
+
+// Colour the picture is cleared to when the scene has no main camera.
+constexpr Vec4 NoCameraColor(0.08f, 0.08f, 0.1f, 1.0f);
+
+}  // namespace
+
+struct Renderer::Passes {
+    std::unique_ptr<Gl::ScenePass> scene;
+    std::unique_ptr<Gl::UiPass> ui;
+    std::unique_ptr<Gl::RenderTarget> offscreen;
+    DrawList drawList;
+};
+
+Result<std::unique_ptr<Renderer>> Renderer::Create() {
+    auto passes = std::make_unique<Passes>();
+    auto scene = Gl::ScenePass::Create();
+    if (!scene) return Error{scene.ErrorText()};
+    auto ui = Gl::UiPass::Create();
+    if (!ui) return Error{ui.ErrorText()};
+    passes->scene = std::move(scene.Value());
+    passes->ui = std::move(ui.Value());
+    return std::unique_ptr<Renderer>(new Renderer(std::move(passes)));
+}
+
+Renderer::Renderer(std::unique_ptr<Passes> built) : passes(std::move(built)) {}
+
+Renderer::~Renderer() = default;
+
+Result<void> Renderer::UseOffscreenTarget(int width, int height) {
+    auto target = Gl::RenderTarget::Create(width, height);
+    if (!target) return Error{target.ErrorText()};
+    passes->offscreen = std::move(target.Value());
+    return {};
+}
+
+void Renderer::Render(Scene& scene, int width, int height) {
+    if (passes->offscreen) {
+        passes->offscreen->Bind();
+        width = passes->offscreen->Width();
+        height = passes->offscreen->Height();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(0, 0, width, height);
+    const Camera* camera = Camera::Main();
+    const Vec4 clear = camera ? camera->backgroundColor : NoCameraColor;
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    DrawList& list = passes->drawList;
+    list.Clear();
+    if (camera) {
+        for (Renderable* renderable : scene.FindObjectsOfType<Renderable>()) {
+            if (renderable->Enabled()) renderable->Collect(list);
+        }
+        passes->scene->Draw(list, camera->ProjectionMatrix() * camera->ViewMatrix());
+    }
+    lastDrawCount = list.Count();
+
+    passes->ui->Begin(width, height);
+    for (Canvas* canvas : Canvas::DrawOrder(scene)) passes->ui->Draw(canvas->Rebuild());
+    if (overlayShown) passes->ui->Draw(overlay.Build(height));
+    passes->ui->EndFrame();
+}
+
+std::vector<std::uint8_t> Renderer::ReadOffscreenPixels() const {
+    if (!passes->offscreen) return {};
+    const int width = passes->offscreen->Width(), height = passes->offscreen->Height();
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(height));
+    passes->offscreen->Bind();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    // GL reads the bottom row first; pictures are stored top row first.
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(height - 1 - y)), rowBytes,
+                    topDown.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y)));
+    }
+    return topDown;
+}
+
+}  // namespace Engine

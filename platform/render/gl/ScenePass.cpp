@@ -1,0 +1,95 @@
+#include "platform/render/gl/ScenePass.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/gl/Shaders.h"
+
+namespace Engine::Gl {
+namespace {
+
+// The light comes from above, in front of the picture and from its left; the
+// direction points towards the light. Surfaces facing straight up are lit to
+// exactly their own colour: ambient + diffuse * up-component = 1.
+const Vec3 LightDirection = glm::normalize(Vec3(-0.35f, 1.0f, -0.45f));
+constexpr float Ambient = 0.5f;
+const float Diffuse = (1.0f - Ambient) / LightDirection.y;
+
+}  // namespace
+
+Result<std::unique_ptr<ScenePass>> ScenePass::Create() {
+    auto program = GlProgram::Build("scene", SceneVertexShader, SceneFragmentShader);
+    if (!program) return Error{program.ErrorText()};
+    return std::make_unique<ScenePass>(std::move(program.Value()));
+}
+
+ScenePass::ScenePass(std::unique_ptr<GlProgram> builtProgram)
+    : program(std::move(builtProgram)), viewProjectionLocation(program->Uniform("uViewProjection")) {
+    for (std::size_t i = 0; i < PrimitiveCount; ++i) primitives[i] = std::make_unique<GlMesh>(BuildPrimitive(static_cast<Primitive>(i)));
+    program->Use();
+    glUniform3fv(program->Uniform("uLightDirection"), 1, glm::value_ptr(LightDirection));
+    glUniform1f(program->Uniform("uAmbient"), Ambient);
+    glUniform1f(program->Uniform("uDiffuse"), Diffuse);
+}
+
+GlMesh& ScenePass::MeshFor(const DrawItem& item) {
+    if (!item.mesh) return *primitives[static_cast<std::size_t>(item.primitive)];
+    Generated& entry = generated[item.mesh.get()];
+    // An expired source means another mesh now lives at the same address.
+    if (!entry.mesh || entry.source.expired()) {
+        entry.mesh = std::make_unique<GlMesh>(*item.mesh);
+        entry.source = item.mesh;
+    }
+    entry.used = true;
+    return *entry.mesh;
+}
+
+void ScenePass::Draw(const DrawList& list, const Mat4& viewProjection) {
+    program->Use();
+    glUniformMatrix4fv(viewProjectionLocation, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // The view is left-handed (+Z into the picture), so outward faces appear clockwise.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+
+    for (std::size_t i = 0; i < PrimitiveCount; ++i) primitives[i]->Draw(list.Opaque(static_cast<Primitive>(i)));
+    for (const DrawItem& item : list.OpaqueMeshes()) MeshFor(item).Draw({&item.instance, 1});
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawTransparent(list.Transparent());
+    glDepthMask(GL_TRUE);
+    ForgetUnused();
+}
+
+void ScenePass::DrawTransparent(const std::vector<DrawItem>& items) {
+    // Consecutive copies of the same primitive (the shadows of a crowd) go in one call.
+    for (std::size_t i = 0; i < items.size();) {
+        std::size_t end = i + 1;
+        if (!items[i].mesh) {
+            while (end < items.size() && !items[end].mesh && items[end].primitive == items[i].primitive) ++end;
+        }
+        run.clear();
+        for (std::size_t k = i; k < end; ++k) run.push_back(items[k].instance);
+        MeshFor(items[i]).Draw(run);
+        i = end;
+    }
+}
+
+void ScenePass::ForgetUnused() {
+    for (auto it = generated.begin(); it != generated.end();) {
+        if (!it->second.used) {
+            it = generated.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+}  // namespace Engine::Gl

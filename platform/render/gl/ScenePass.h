@@ -1,0 +1,44 @@
+#pragma once
+// Draws a frame's DrawList: the opaque copies with depth testing and back
+// faces culled, then the see-through ones blended over them without writing
+// depth. Keeps the GL meshes of the primitives, and of generated meshes for as
+// long as they are drawn. Needs a current GL context.
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Result.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/gl/GlMesh.h"
+#include "platform/render/gl/GlProgram.h"
+
+namespace Engine::Gl {
+
+class ScenePass {
+public:
+    static Result<std::unique_ptr<ScenePass>> Create();
+    explicit ScenePass(std::unique_ptr<GlProgram> program);
+
+    /// Draws `list` as seen through `viewProjection` into the bound target.
+    void Draw(const DrawList& list, const Mat4& viewProjection);
+
+private:
+    struct Generated {
+        std::weak_ptr<const MeshData> source;
+        std::unique_ptr<GlMesh> mesh;
+        bool used = false;
+    };
+    GlMesh& MeshFor(const DrawItem& item);
+    void DrawTransparent(const std::vector<DrawItem>& items);
+    void ForgetUnused();
+
+    std::unique_ptr<GlProgram> program;
+    GLint viewProjectionLocation;
+    std::array<std::unique_ptr<GlMesh>, PrimitiveCount> primitives;
+    std::unordered_map<const MeshData*, Generated> generated;
+    std::vector<DrawInstance> run;
+};
+
+}  // namespace Engine::Gl

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/render/PrimitiveMeshes.h"
+
+namespace {
+
+using namespace Engine;
+
+struct PrimitiveCase {
+    Primitive primitive;
+    Vec3 min;
+    Vec3 max;
+    bool closed;  // a solid whose normals all point away from its centre
+};
+
+class PrimitiveMeshes : public ::testing::TestWithParam<PrimitiveCase> {};
+
+TEST_P(PrimitiveMeshes, HaveTheirUnitSizeAndOutwardFrontFaces) {
+    const PrimitiveCase& c = GetParam();
+    const MeshData mesh = BuildPrimitive(c.primitive);
+    ASSERT_FALSE(mesh.Empty());
+    ASSERT_EQ(mesh.indices.size() % 3, 0u);
+    Vec3 low(1e9f), high(-1e9f);
+    for (const MeshVertex& v : mesh.vertices) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+        EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+        if (c.closed) {
+            EXPECT_GE(glm::dot(v.normal, v.position), -1e-4f) << "normal points inward";
+        }
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(low[axis], c.min[axis], 1e-4f) << "axis " << axis;
+        EXPECT_NEAR(high[axis], c.max[axis], 1e-4f) << "axis " << axis;
+    }
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        ASSERT_LT(mesh.indices[i], mesh.vertices.size());
+        ASSERT_LT(mesh.indices[i + 1], mesh.vertices.size());
+        ASSERT_LT(mesh.indices[i + 2], mesh.vertices.size());
+        const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+        const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const MeshVertex& d = mesh.vertices[mesh.indices[i + 2]];
+        const Vec3 face = glm::cross(b.position - a.position, d.position - a.position);
+        if (glm::length(face) < 1e-8f) continue;  // the degenerate triangles at a pole
+        EXPECT_GT(glm::dot(face, a.normal + b.normal + d.normal), 0.0f) << "triangle " << i / 3 << " faces inward";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, PrimitiveMeshes,
+    ::testing::Values(PrimitiveCase{Primitive::Box, Vec3(-0.5f), Vec3(0.5f), true},
+                      PrimitiveCase{Primitive::Sphere, Vec3(-0.5f), Vec3(0.5f), true},
+                      PrimitiveCase{Primitive::Capsule, Vec3(-0.5f), Vec3(0.5f), true},
+                      PrimitiveCase{Primitive::Cylinder, Vec3(-0.5f), Vec3(0.5f), true},
+                      PrimitiveCase{Primitive::Plane, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), false},
+                      PrimitiveCase{Primitive::Disc, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), false},
+                      PrimitiveCase{Primitive::Ring, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), false}),
+    [](const auto& info) { return std::string(PrimitiveNames[static_cast<std::size_t>(info.param.primitive)]); });
+
+TEST(PrimitiveMeshes, FlatOnesFaceUp) {
+    for (Primitive p : {Primitive::Plane, Primitive::Disc, Primitive::Ring}) {
+        for (const MeshVertex& v : BuildPrimitive(p).vertices) EXPECT_EQ(v.normal, Vec3(0.0f, 1.0f, 0.0f));
+    }
+}
+
+TEST(PrimitiveMeshes, RingLeavesItsMiddleOpen) {
+    for (const MeshVertex& v : BuildPrimitive(Primitive::Ring).vertices) {
+        EXPECT_GE(glm::length(Vec2(v.position.x, v.position.z)), 0.35f - 1e-4f);
+    }
+}
+
+TEST(PrimitiveNames, AreFoundByTheirContentNamesOnly) {
+    for (std::size_t i = 0; i < PrimitiveCount; ++i) EXPECT_EQ(PrimitiveNamed(PrimitiveNames[i]), static_cast<Primitive>(i));
+    EXPECT_FALSE(PrimitiveNamed("box"));
+    EXPECT_FALSE(PrimitiveNamed("Collider"));
+    EXPECT_FALSE(PrimitiveNamed(""));
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#!/bin/sh
+# Takes two screenshots of the game under Xvfb, the title screen and a frame
+# in play driven by the built-in player, and checks them.
+#   screenshot_test.sh SINKHOLE CHECKER CONTENT_DIR WORK_DIR
+# Exits 77 (skipped) when xvfb-run is not installed.
+set -eu
+sinkhole=$1
+checker=$2
+content=$3
+work=$4
+
+if ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "xvfb-run is not installed: skipping the screenshot test"
+    exit 77
+fi
+
+# The play frame: runners of the first stage are on the field at this frame.
+play_frames=360
+
+rm -rf "$work"
+mkdir -p "$work"
+shoot() {
+    name=$1
+    shift
+    xvfb-run -a -s "-screen 0 720x1280x24" "$sinkhole" --content-dir "$content" --data-dir "$work/data-$name" \
+        --cache-dir "$work/cache" --screenshot "$work/$name.png" "$@"
+}
+shoot title --frames 30
+shoot play --frames "$play_frames" --autoplay
+"$checker" "$work/title.png" "$work/play.png"
