@@ -2,10 +2,12 @@
 // What the 3D pass draws in one frame, as the draw components hand it over:
 // copies of the built-in primitives (kept per primitive, so that each one is
 // drawn in a single instanced call), copies of generated meshes, and the
-// see-through copies, which are drawn last.
+// see-through copies, which are drawn last. It also tells the draw components
+// where the frame is seen from, so that they can pick a level of detail.
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -24,6 +26,7 @@ struct DrawInstance {
 /// A copy of a generated mesh (when `mesh` is set) or of a primitive.
 struct DrawItem {
     Primitive primitive = Primitive::Box;
+    Detail detail = Detail::Full;
     std::shared_ptr<const MeshData> mesh;
     DrawInstance instance;
 };
@@ -31,14 +34,23 @@ struct DrawItem {
 class DrawList {
 public:
     /// Adds a copy of a primitive. Fully transparent colours add nothing.
-    void Add(Primitive primitive, const Mat4& model, const Color& color);
+    void Add(Primitive primitive, const Mat4& model, const Color& color, Detail detail = Detail::Full);
     /// Adds a copy of a generated mesh; the list keeps it alive until Clear.
     void Add(std::shared_ptr<const MeshData> mesh, const Mat4& model, const Color& color);
-    /// Empties the list, keeping its memory for the next frame.
+    /// Empties the list, keeping its memory and viewpoint for the next frame.
     void Clear();
 
-    /// Opaque copies of `primitive`.
-    const std::vector<DrawInstance>& Opaque(Primitive primitive) const { return opaque[static_cast<std::size_t>(primitive)]; }
+    /// The frame is seen from `eye`, where one unit at a distance of one unit
+    /// covers `pixelsPerUnit` pixels on screen.
+    void SetViewpoint(const Vec3& eye, float pixelsPerUnit);
+    /// About how many pixels on screen something `size` units across at `at`
+    /// covers; without a viewpoint, more than any screen has.
+    float PixelsAcross(float size, const Vec3& at) const;
+
+    /// Opaque copies of `primitive` at `detail`.
+    const std::vector<DrawInstance>& Opaque(Primitive primitive, Detail detail = Detail::Full) const {
+        return opaque[static_cast<std::size_t>(primitive)][static_cast<std::size_t>(detail)];
+    }
     /// Opaque copies of generated meshes.
     const std::vector<DrawItem>& OpaqueMeshes() const { return opaqueMeshes; }
     /// Copies whose colour is partly transparent, in the order they were added.
@@ -47,7 +59,9 @@ public:
     std::size_t Count() const;
 
 private:
-    std::array<std::vector<DrawInstance>, PrimitiveCount> opaque;
+    std::array<std::array<std::vector<DrawInstance>, DetailCount>, PrimitiveCount> opaque;
+    std::optional<Vec3> eye;
+    float pixelsPerUnit = 0.0f;
     std::vector<DrawItem> opaqueMeshes;
     std::vector<DrawItem> transparent;
 };

@@ -20,6 +20,16 @@ constexpr float ShadowDiameter = 0.62f;  // of the figure's height
 constexpr Color ShadowColor{0.0f, 0.0f, 0.0f, 0.22f};
 // Successive figures are offset by the golden ratio in their motion cycles.
 constexpr float CycleStep = 0.618034f;
+// Figures shorter than this on screen (pixels) are drawn at low detail, where
+// the facets of the coarser primitives are too small to notice; their limbs
+// and eyes, a few pixels thick, at the lowest.
+constexpr float LowDetailBelow = 80.0f;
+// Below this (pixels) the eyes, a twentieth of the height, would be specks and are left out.
+constexpr float EyesBelow = 48.0f;
+
+bool IsEye(FigurePartName name) { return name == FigurePartName::LeftEye || name == FigurePartName::RightEye; }
+
+bool IsThin(FigurePartName name) { return name != FigurePartName::Body && name != FigurePartName::Head; }
 
 }  // namespace
 
@@ -40,18 +50,25 @@ void Figure::Collect(DrawList& list) {
                                      : PoseFigure("Idle", Time::CurrentTime(), height, cycleOffset);
     const Transform& transform = GetTransform();
     const Mat4 world = transform.LocalToWorldMatrix();
-    for (const FigurePart& part : pose.parts) {
+    const Vec3 feet = transform.Position();
+    const float scaledHeight = height * transform.LossyScale().x;
+    const float pixels = list.PixelsAcross(scaledHeight, feet);
+    const bool far = pixels < LowDetailBelow;
+    const Detail detail = far ? Detail::Low : Detail::Full;
+    for (std::size_t i = 0; i < FigurePartCount; ++i) {
+        const auto name = static_cast<FigurePartName>(i);
+        if (pixels < EyesBelow && IsEye(name)) continue;
+        const FigurePart& part = pose.parts[i];
         Color c{color.r * part.tone, color.g * part.tone, color.b * part.tone, color.a};
         c.r += (1.0f - c.r) * part.lighten;
         c.g += (1.0f - c.g) * part.lighten;
         c.b += (1.0f - c.b) * part.lighten;
-        list.Add(part.primitive, world * part.model, c);
+        list.Add(part.primitive, world * part.model, c, far && IsThin(name) ? Detail::Lowest : detail);
     }
-    const Vec3 feet = transform.Position();
     if (feet.y > ShadowBelow) {
-        const float diameter = ShadowDiameter * height * transform.LossyScale().x;
+        const float diameter = ShadowDiameter * scaledHeight;
         const Mat4 shadow = glm::scale(glm::translate(Mat4(1.0f), Vec3(feet.x, ShadowHeight, feet.z)), Vec3(diameter, 1.0f, diameter));
-        list.Add(Primitive::Disc, shadow, ShadowColor);
+        list.Add(Primitive::Disc, shadow, ShadowColor, detail);
     }
 }
 

@@ -3,7 +3,8 @@
 // its object, feet at the object's origin, facing the object's +Z. It is posed
 // each frame from the Animator on the same object (its current state and the
 // time in it; Idle without one) and casts a soft round shadow on the ground
-// while it stands on it.
+// while it stands on it. Figures small on screen are drawn at lower detail,
+// and without their eyes when these would be specks.
 
 #include "platform/core/Fields.h"
 #include "platform/render/Renderable.h"

@@ -18,6 +18,12 @@ inline constexpr std::size_t PrimitiveCount = 7;
 inline constexpr std::array<std::string_view, PrimitiveCount> PrimitiveNames{"Box",   "Sphere", "Capsule", "Cylinder",
                                                                              "Plane", "Disc",   "Ring"};
 
+/// How finely a primitive's curved surfaces are cut: lower detail for copies
+/// that cover fewer pixels on screen.
+enum class Detail : std::uint8_t { Full, Low, Lowest };
+
+inline constexpr std::size_t DetailCount = 3;
+
 /// The primitive of that content name, or nothing.
 std::optional<Primitive> PrimitiveNamed(std::string_view name);
 

@@ -6,8 +6,23 @@
 namespace Engine {
 namespace {
 
-constexpr int Segments = 12;
 constexpr float TwoPi = 2.0f * std::numbers::pi_v<float>;
+
+/// How finely curved surfaces are cut: segments around the axis and rings on
+/// each rounded cap from its pole to its equator.
+struct Tessellation {
+    int segments;
+    int capRings;
+};
+
+Tessellation TessellationFor(Detail detail) {
+    switch (detail) {
+        case Detail::Full: return {12, 3};
+        case Detail::Low: return {6, 2};
+        case Detail::Lowest: return {4, 1};
+    }
+    return {12, 3};
+}
 
 /// One point of a lathe profile: radius and height, and the profile normal
 /// (radial and vertical parts).
@@ -27,42 +42,54 @@ std::uint32_t AddVertex(MeshData& mesh, const Vec3& position, const Vec3& normal
     return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
 }
 
-/// Revolves a profile about the Y axis; consecutive profile points are joined by bands.
-void Lathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
+/// Adds a ring of `segments` vertices around the Y axis (one vertex where the
+/// radius is 0) and returns the index of its first.
+std::uint32_t AddRing(MeshData& mesh, const ProfilePoint& p, int segments) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    const auto ringSize = static_cast<std::uint32_t>(Segments + 1);
-    for (const ProfilePoint& p : profile) {
-        for (int j = 0; j <= Segments; ++j) {
-            const float angle = TwoPi * static_cast<float>(j) / Segments;
-            const float c = std::cos(angle), s = std::sin(angle);
-            const Vec3 normal(p.normalRadial * c, p.normalY, p.normalRadial * s);
-            AddVertex(mesh, {p.radius * c, p.y, p.radius * s}, glm::length(normal) > 0.0f ? normal : Vec3(0, p.normalY, 0));
-        }
+    if (p.radius == 0.0f) {
+        AddVertex(mesh, {0.0f, p.y, 0.0f}, {0.0f, p.normalY, 0.0f});
+        return first;
     }
-    for (std::uint32_t i = 0; i + 1 < profile.size(); ++i) {
-        for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(Segments); ++j) {
-            const std::uint32_t a = first + i * ringSize + j, b = a + 1, c = a + ringSize, d = c + 1;
-            AddTriangle(mesh, a, b, d);
-            AddTriangle(mesh, a, d, c);
+    for (int j = 0; j < segments; ++j) {
+        const float angle = TwoPi * static_cast<float>(j) / static_cast<float>(segments);
+        const float c = std::cos(angle), s = std::sin(angle);
+        AddVertex(mesh, {p.radius * c, p.y, p.radius * s}, {p.normalRadial * c, p.normalY, p.normalRadial * s});
+    }
+    return first;
+}
+
+/// Joins two rings made by AddRing: quads between full rings, a fan where one is a single point.
+void JoinRings(MeshData& mesh, std::uint32_t a, bool aPoint, std::uint32_t b, bool bPoint, int segments) {
+    const auto n = static_cast<std::uint32_t>(segments);
+    for (std::uint32_t j = 0; j < n; ++j) {
+        const std::uint32_t next = (j + 1) % n;
+        if (aPoint) {
+            AddTriangle(mesh, a, b + j, b + next);
+        } else if (bPoint) {
+            AddTriangle(mesh, a + j, a + next, b);
+        } else {
+            AddTriangle(mesh, a + j, a + next, b + next);
+            AddTriangle(mesh, a + j, b + next, b + j);
         }
     }
 }
 
+/// Revolves a profile about the Y axis; consecutive profile points are joined by bands.
+void Lathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segments) {
+    std::uint32_t previous = 0;
+    for (std::size_t i = 0; i < profile.size(); ++i) {
+        const std::uint32_t ring = AddRing(mesh, profile[i], segments);
+        if (i > 0) JoinRings(mesh, previous, profile[i - 1].radius == 0.0f, ring, profile[i].radius == 0.0f, segments);
+        previous = ring;
+    }
+}
+
 /// A flat annulus (inner radius 0 gives a disc) at height y facing up or down.
-void FlatRing(MeshData& mesh, float inner, float outer, float y, bool up) {
-    const Vec3 normal(0.0f, up ? 1.0f : -1.0f, 0.0f);
-    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (int j = 0; j <= Segments; ++j) {
-        const float angle = TwoPi * static_cast<float>(j) / Segments;
-        const float c = std::cos(angle), s = std::sin(angle);
-        AddVertex(mesh, {inner * c, y, inner * s}, normal);
-        AddVertex(mesh, {outer * c, y, outer * s}, normal);
-    }
-    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(Segments); ++j) {
-        const std::uint32_t a = first + 2 * j;
-        AddTriangle(mesh, a, a + 1, a + 3);
-        AddTriangle(mesh, a, a + 3, a + 2);
-    }
+void FlatRing(MeshData& mesh, float inner, float outer, float y, bool up, int segments) {
+    const float normalY = up ? 1.0f : -1.0f;
+    const std::uint32_t innerRing = AddRing(mesh, {inner, y, 0.0f, normalY}, segments);
+    const std::uint32_t outerRing = AddRing(mesh, {outer, y, 0.0f, normalY}, segments);
+    JoinRings(mesh, innerRing, inner == 0.0f, outerRing, false, segments);
 }
 
 MeshData Box() {
@@ -86,11 +113,12 @@ MeshData Box() {
     return mesh;
 }
 
-/// A half-ellipse from the pole to the equator: horizontal radius 0.5, vertical `height`, based at `baseY`.
-void AddCapProfile(std::vector<ProfilePoint>& profile, float baseY, float height, bool top) {
-    constexpr int Rings = 3;
-    for (int i = 0; i <= Rings; ++i) {
-        const float t = static_cast<float>(top ? i : Rings - i) / Rings;  // 0 at the pole
+/// A half-ellipse from the pole to the equator: horizontal radius 0.5, vertical
+/// `height`, based at `baseY`; the bottom cap leaves out its equator when
+/// `shareEquator`, as a sphere's two halves meet there.
+void AddCapProfile(std::vector<ProfilePoint>& profile, float baseY, float height, bool top, int rings, bool shareEquator = false) {
+    for (int i = top ? 0 : (shareEquator ? 1 : 0); i <= rings; ++i) {
+        const float t = static_cast<float>(top ? i : rings - i) / static_cast<float>(rings);  // 0 at the pole
         const float theta = t * std::numbers::pi_v<float> * 0.5f;
         const float radial = std::sin(theta), vertical = std::cos(theta) * (top ? 1.0f : -1.0f);
         const Vec2 normal = glm::normalize(Vec2(radial / 0.5f, vertical / height));
@@ -98,31 +126,31 @@ void AddCapProfile(std::vector<ProfilePoint>& profile, float baseY, float height
     }
 }
 
-MeshData Sphere() {
+MeshData Sphere(Tessellation t) {
     MeshData mesh;
     std::vector<ProfilePoint> profile;
-    AddCapProfile(profile, 0.0f, 0.5f, true);
-    AddCapProfile(profile, 0.0f, 0.5f, false);
-    Lathe(mesh, profile);
+    AddCapProfile(profile, 0.0f, 0.5f, true, t.capRings);
+    AddCapProfile(profile, 0.0f, 0.5f, false, t.capRings, true);
+    Lathe(mesh, profile, t.segments);
     return mesh;
 }
 
 // The capsule's straight part is half its height; each end is a rounded cap a
 // quarter of the height tall, so a stretched capsule keeps rounded ends.
-MeshData Capsule() {
+MeshData Capsule(Tessellation t) {
     MeshData mesh;
     std::vector<ProfilePoint> profile;
-    AddCapProfile(profile, 0.25f, 0.25f, true);
-    AddCapProfile(profile, -0.25f, 0.25f, false);
-    Lathe(mesh, profile);
+    AddCapProfile(profile, 0.25f, 0.25f, true, t.capRings);
+    AddCapProfile(profile, -0.25f, 0.25f, false, t.capRings);
+    Lathe(mesh, profile, t.segments);
     return mesh;
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(Tessellation t) {
     MeshData mesh;
-    Lathe(mesh, {{0.5f, 0.5f, 1.0f, 0.0f}, {0.5f, -0.5f, 1.0f, 0.0f}});
-    FlatRing(mesh, 0.0f, 0.5f, 0.5f, true);
-    FlatRing(mesh, 0.0f, 0.5f, -0.5f, false);
+    Lathe(mesh, {{0.5f, 0.5f, 1.0f, 0.0f}, {0.5f, -0.5f, 1.0f, 0.0f}}, t.segments);
+    FlatRing(mesh, 0.0f, 0.5f, 0.5f, true, t.segments);
+    FlatRing(mesh, 0.0f, 0.5f, -0.5f, false, t.segments);
     return mesh;
 }
 
@@ -138,24 +166,25 @@ MeshData Plane() {
     return mesh;
 }
 
-MeshData Flat(float inner) {
+MeshData Flat(float inner, Tessellation t) {
     MeshData mesh;
-    FlatRing(mesh, inner, 0.5f, 0.0f, true);
+    FlatRing(mesh, inner, 0.5f, 0.0f, true, t.segments);
     return mesh;
 }
 
 }  // namespace
 
-MeshData BuildPrimitive(Primitive primitive) {
+MeshData BuildPrimitive(Primitive primitive, Detail detail) {
+    const Tessellation t = TessellationFor(detail);
     MeshData mesh;
     switch (primitive) {
         case Primitive::Box: mesh = Box(); break;
-        case Primitive::Sphere: mesh = Sphere(); break;
-        case Primitive::Capsule: mesh = Capsule(); break;
-        case Primitive::Cylinder: mesh = Cylinder(); break;
+        case Primitive::Sphere: mesh = Sphere(t); break;
+        case Primitive::Capsule: mesh = Capsule(t); break;
+        case Primitive::Cylinder: mesh = Cylinder(t); break;
         case Primitive::Plane: mesh = Plane(); break;
-        case Primitive::Disc: mesh = Flat(0.0f); break;
-        case Primitive::Ring: mesh = Flat(0.35f); break;
+        case Primitive::Disc: mesh = Flat(0.0f, t); break;
+        case Primitive::Ring: mesh = Flat(0.35f, t); break;
     }
     OrientTriangles(mesh);
     return mesh;

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <epoxy/gl.h>
 
@@ -68,6 +69,8 @@ void Renderer::Render(Scene& scene, int width, int height) {
     DrawList& list = passes->drawList;
     list.Clear();
     if (camera) {
+        const float pixelsPerUnit = static_cast<float>(height) * 0.5f / std::tan(camera->fieldOfView * Deg2Rad * 0.5f);
+        list.SetViewpoint(camera->GetTransform().Position(), pixelsPerUnit);
         for (Renderable* renderable : scene.FindObjectsOfType<Renderable>()) {
             if (renderable->Enabled()) renderable->Collect(list);
         }

@@ -25,7 +25,11 @@ Result<std::unique_ptr<ScenePass>> ScenePass::Create() {
 
 ScenePass::ScenePass(std::unique_ptr<GlProgram> builtProgram)
     : program(std::move(builtProgram)), viewProjectionLocation(program->Uniform("uViewProjection")) {
-    for (std::size_t i = 0; i < PrimitiveCount; ++i) primitives[i] = std::make_unique<GlMesh>(BuildPrimitive(static_cast<Primitive>(i)));
+    for (std::size_t i = 0; i < PrimitiveCount; ++i) {
+        for (std::size_t d = 0; d < DetailCount; ++d) {
+            primitives[i][d] = std::make_unique<GlMesh>(BuildPrimitive(static_cast<Primitive>(i), static_cast<Detail>(d)));
+        }
+    }
     program->Use();
     glUniform3fv(program->Uniform("uLightDirection"), 1, glm::value_ptr(LightDirection));
     glUniform1f(program->Uniform("uAmbient"), Ambient);
@@ -33,7 +37,7 @@ ScenePass::ScenePass(std::unique_ptr<GlProgram> builtProgram)
 }
 
 GlMesh& ScenePass::MeshFor(const DrawItem& item) {
-    if (!item.mesh) return *primitives[static_cast<std::size_t>(item.primitive)];
+    if (!item.mesh) return *primitives[static_cast<std::size_t>(item.primitive)][static_cast<std::size_t>(item.detail)];
     Generated& entry = generated[item.mesh.get()];
     // An expired source means another mesh now lives at the same address.
     if (!entry.mesh || entry.source.expired()) {
@@ -56,7 +60,9 @@ void ScenePass::Draw(const DrawList& list, const Mat4& viewProjection) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
-    for (std::size_t i = 0; i < PrimitiveCount; ++i) primitives[i]->Draw(list.Opaque(static_cast<Primitive>(i)));
+    for (std::size_t i = 0; i < PrimitiveCount; ++i) {
+        for (std::size_t d = 0; d < DetailCount; ++d) primitives[i][d]->Draw(list.Opaque(static_cast<Primitive>(i), static_cast<Detail>(d)));
+    }
     for (const DrawItem& item : list.OpaqueMeshes()) MeshFor(item).Draw({&item.instance, 1});
 
     glEnable(GL_BLEND);
@@ -68,11 +74,14 @@ void ScenePass::Draw(const DrawList& list, const Mat4& viewProjection) {
 }
 
 void ScenePass::DrawTransparent(const std::vector<DrawItem>& items) {
-    // Consecutive copies of the same primitive (the shadows of a crowd) go in one call.
+    // Consecutive copies of the same primitive at the same detail (the shadows of a crowd) go in one call.
     for (std::size_t i = 0; i < items.size();) {
         std::size_t end = i + 1;
         if (!items[i].mesh) {
-            while (end < items.size() && !items[end].mesh && items[end].primitive == items[i].primitive) ++end;
+            while (end < items.size() && !items[end].mesh && items[end].primitive == items[i].primitive &&
+                   items[end].detail == items[i].detail) {
+                ++end;
+            }
         }
         run.clear();
         for (std::size_t k = i; k < end; ++k) run.push_back(items[k].instance);

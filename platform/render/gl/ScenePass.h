@@ -36,7 +36,7 @@ private:
 
     std::unique_ptr<GlProgram> program;
     GLint viewProjectionLocation;
-    std::array<std::unique_ptr<GlMesh>, PrimitiveCount> primitives;
+    std::array<std::array<std::unique_ptr<GlMesh>, DetailCount>, PrimitiveCount> primitives;
     std::unordered_map<const MeshData*, Generated> generated;
     std::vector<DrawInstance> run;
 };

@@ -141,6 +141,36 @@ TEST_F(DrawComponents, FigureIsPosedFromItsAnimatorAndCastsAShadowOnTheGround) {
     EXPECT_TRUE(list.Transparent().empty()) << "no shadow once below the ground";
 }
 
+TEST_F(DrawComponents, FigureSeenFromAfarIsDrawnCoarserAndWithoutItsEyes) {
+    Load(R"({ "name": "Runner", "position": [0, 0, 0], "components": [ { "type": "Figure", "height": 1 } ] })");
+    auto seenFrom = [this](float distance) {
+        DrawList list;
+        // One unit at a distance of one unit covers 1000 pixels.
+        list.SetViewpoint({0.0f, 0.0f, -distance}, 1000.0f);
+        EXPECT_NEAR(list.PixelsAcross(1.0f, Vec3(0.0f)), 1000.0f / distance, 1e-3f);
+        for (Renderable* r : scene.FindObjectsOfType<Renderable>()) r->Collect(list);
+        return list;
+    };
+    auto parts = [](const DrawList& list, Detail detail) {
+        return list.Opaque(Primitive::Capsule, detail).size() + list.Opaque(Primitive::Sphere, detail).size();
+    };
+
+    const DrawList near = seenFrom(5.0f);  // 200 pixels tall
+    EXPECT_EQ(parts(near, Detail::Full), FigurePartCount);
+    EXPECT_EQ(near.Transparent()[0].detail, Detail::Full);
+
+    const DrawList middle = seenFrom(16.0f);  // 62 pixels: body and head low, limbs and eyes lowest
+    EXPECT_EQ(parts(middle, Detail::Full), 0u);
+    EXPECT_EQ(parts(middle, Detail::Low), 2u);
+    EXPECT_EQ(parts(middle, Detail::Lowest), FigurePartCount - 2);
+    EXPECT_EQ(middle.Transparent()[0].detail, Detail::Low);
+
+    const DrawList far = seenFrom(30.0f);  // 33 pixels: the eyes are left out
+    EXPECT_EQ(parts(far, Detail::Low), 2u);
+    EXPECT_EQ(parts(far, Detail::Lowest), FigurePartCount - 4);
+    EXPECT_EQ(far.Opaque(Primitive::Sphere, Detail::Lowest).size(), 0u);
+}
+
 TEST_F(DrawComponents, ParticleBurstThrowsConfettiWhileActive) {
     SceneObject& effect = Load(R"({ "name": "Victory", "active": false, "position": [0, 2, 6], "components": [
         { "type": "ParticleBurst", "colors": ["#FFD23F", "#4FC3F7"], "count": 30, "speed": 5 } ] })");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/render/PrimitiveMeshes.h"
 
@@ -17,9 +18,10 @@ struct PrimitiveCase {
 
 class PrimitiveMeshes : public ::testing::TestWithParam<PrimitiveCase> {};
 
-TEST_P(PrimitiveMeshes, HaveTheirUnitSizeAndOutwardFrontFaces) {
-    const PrimitiveCase& c = GetParam();
-    const MeshData mesh = BuildPrimitive(c.primitive);
+/// The mesh fills the case's box (up to `slack` short of its sides, where a
+/// polygon of few sides stands in for a circle), has unit normals (pointing
+/// away from the centre on solids) and only proper triangles, each facing outward.
+void CheckShape(const PrimitiveCase& c, const MeshData& mesh, float slack) {
     ASSERT_FALSE(mesh.Empty());
     ASSERT_EQ(mesh.indices.size() % 3, 0u);
     Vec3 low(1e9f), high(-1e9f);
@@ -32,8 +34,10 @@ TEST_P(PrimitiveMeshes, HaveTheirUnitSizeAndOutwardFrontFaces) {
         }
     }
     for (int axis = 0; axis < 3; ++axis) {
-        EXPECT_NEAR(low[axis], c.min[axis], 1e-4f) << "axis " << axis;
-        EXPECT_NEAR(high[axis], c.max[axis], 1e-4f) << "axis " << axis;
+        EXPECT_GE(low[axis], c.min[axis] - 1e-4f) << "axis " << axis;
+        EXPECT_LE(low[axis], c.min[axis] + slack) << "axis " << axis;
+        EXPECT_LE(high[axis], c.max[axis] + 1e-4f) << "axis " << axis;
+        EXPECT_GE(high[axis], c.max[axis] - slack) << "axis " << axis;
     }
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         ASSERT_LT(mesh.indices[i], mesh.vertices.size());
@@ -43,8 +47,32 @@ TEST_P(PrimitiveMeshes, HaveTheirUnitSizeAndOutwardFrontFaces) {
         const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
         const MeshVertex& d = mesh.vertices[mesh.indices[i + 2]];
         const Vec3 face = glm::cross(b.position - a.position, d.position - a.position);
-        if (glm::length(face) < 1e-8f) continue;  // the degenerate triangles at a pole
+        EXPECT_GT(glm::length(face), 1e-6f) << "triangle " << i / 3 << " has no area";
         EXPECT_GT(glm::dot(face, a.normal + b.normal + d.normal), 0.0f) << "triangle " << i / 3 << " faces inward";
+    }
+}
+
+TEST_P(PrimitiveMeshes, HaveTheirUnitSizeAndOutwardFrontFacesAtEveryDetail) {
+    const PrimitiveCase& c = GetParam();
+    for (std::size_t detail = 0; detail < DetailCount; ++detail) {
+        SCOPED_TRACE("detail " + std::to_string(detail));
+        // 12 and 4 segments reach the circle on both axes; 6 fall short on one by 0.5 * (1 - cos 30°).
+        const float slack = static_cast<Detail>(detail) == Detail::Low ? 0.067f : 1e-4f;
+        CheckShape(c, BuildPrimitive(c.primitive, static_cast<Detail>(detail)), slack);
+    }
+}
+
+TEST_P(PrimitiveMeshes, LowerDetailsHaveFewerTrianglesWhenCurved) {
+    const Primitive p = GetParam().primitive;
+    const std::size_t full = BuildPrimitive(p, Detail::Full).indices.size();
+    const std::size_t low = BuildPrimitive(p, Detail::Low).indices.size();
+    const std::size_t lowest = BuildPrimitive(p, Detail::Lowest).indices.size();
+    if (p == Primitive::Box || p == Primitive::Plane) {
+        EXPECT_EQ(low, full);
+        EXPECT_EQ(lowest, full);
+    } else {
+        EXPECT_LT(low, full);
+        EXPECT_LT(lowest, low);
     }
 }
 
@@ -61,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PrimitiveMeshes, FlatOnesFaceUp) {
     for (Primitive p : {Primitive::Plane, Primitive::Disc, Primitive::Ring}) {
-        for (const MeshVertex& v : BuildPrimitive(p).vertices) EXPECT_EQ(v.normal, Vec3(0.0f, 1.0f, 0.0f));
+        for (const MeshVertex& v : BuildPrimitive(p, Detail::Low).vertices) EXPECT_EQ(v.normal, Vec3(0.0f, 1.0f, 0.0f));
     }
 }
 
