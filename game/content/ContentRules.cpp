@@ -9,6 +9,8 @@
 #include "game/stage/EnemyStampede.h"
 #include "game/stage/Stage.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/core/Layers.h"
+#include "platform/physics/Collider.h"
 
 namespace Game {
 
@@ -63,6 +65,10 @@ private:
             if (!stage->playerCtrl) Report(object, "the Stage has no player (playerCtrl)");
         }
         if (const EnemyGen* gen = object.GetComponent<EnemyGen>()) CheckGenerator(object, *gen);
+        // The hole excludes obstacles from the holed ground through their colliders.
+        if (object.Layer() == Layers::Obstacles && !object.GetComponent<Collider>()) {
+            Report(object, "an object on the layer \"Obstacles\" needs a collider");
+        }
     }
 
     void CheckGenerator(const SceneObject& object, const EnemyGen& gen) {

@@ -69,6 +69,7 @@ TEST_F(ContentRules, EachBrokenRuleIsNamedWithFileAndObject) {
         {"Lonely.json", R"({"name": "Lonely", "components": [{"type": "EnemyGen"}]})", "Lonely.json: object 'Lonely': an EnemyGen needs its enemyTemplate"},
         {"World.json", R"({"name": "World", "components": [{"type": "World", "stages": ["Runner"]}]})",
          "World.json: object 'World': the World has no stage anchor"},
+        {"Rock.json", R"({"name": "Rock", "layer": "Obstacles"})", "Rock.json: object 'Rock': an object on the layer \"Obstacles\" needs a collider"},
         {"Lost.json", R"({"name": "Lost", "components": [{"type": "World", "stages": ["Nowhere"]}], "children": [{"name": "A"}]})",
          "Lost.json: object 'Lost', component 'World', field 'stages[0]': no template named 'Nowhere'"},
     };
