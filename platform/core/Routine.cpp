@@ -73,15 +73,14 @@ void NextPhysicsStep::await_suspend(std::coroutine_handle<Routine::promise_type>
     core.scheduler->WaitPhysicsStep(core);
 }
 
-void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+template <bool Realtime>
+void TimedWait<Realtime>::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     RoutineCore& core = *h.promise().core;
-    core.scheduler->WaitScaled(core, seconds);
+    core.scheduler->WaitSeconds(core, seconds, Realtime);
 }
 
-void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    RoutineCore& core = *h.promise().core;
-    core.scheduler->WaitRealtime(core, seconds);
-}
+template class TimedWait<false>;
+template class TimedWait<true>;
 
 void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     RoutineCore& core = *h.promise().core;

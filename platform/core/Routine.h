@@ -125,11 +125,13 @@ struct NextPhysicsStep {
     void await_resume() const noexcept {}
 };
 
-/// Waits `seconds` of scaled game time; holds while the time scale is 0.
+/// Waits `seconds` of scaled game time (holds while the time scale is 0), or
+/// with `Realtime` of unscaled real time (runs on at a time scale of 0).
 /// Immutable, so one object can be shared by many routines.
-class WaitForSeconds {
+template <bool Realtime>
+class TimedWait {
 public:
-    explicit WaitForSeconds(float seconds) : seconds(seconds) {}
+    explicit TimedWait(float seconds) : seconds(seconds) {}
     float Seconds() const { return seconds; }
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
@@ -139,18 +141,8 @@ private:
     float seconds;
 };
 
-/// Waits `seconds` of unscaled real time; runs on while the time scale is 0.
-class WaitForSecondsRealtime {
-public:
-    explicit WaitForSecondsRealtime(float seconds) : seconds(seconds) {}
-    float Seconds() const { return seconds; }
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
-    void await_resume() const noexcept {}
-
-private:
-    float seconds;
-};
+using WaitForSeconds = TimedWait<false>;
+using WaitForSecondsRealtime = TimedWait<true>;
 
 /// Waits until `condition` returns true; checked once per frame from the next frame on.
 class WaitUntil {

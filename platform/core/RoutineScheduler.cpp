@@ -163,13 +163,10 @@ void RoutineScheduler::WaitPhysicsStep(RoutineCore& core) {
     stepWaits.push_back({RoutinePtr(&core), core.ticket, time.physicsStepCount});
 }
 
-void RoutineScheduler::WaitScaled(RoutineCore& core, float seconds) {
-    frameWaits.push_back({RoutinePtr(&core), core.ticket, WaitKind::Scaled, time.frameCount, time.time + seconds, nullptr});
-}
-
-void RoutineScheduler::WaitRealtime(RoutineCore& core, float seconds) {
-    frameWaits.push_back(
-        {RoutinePtr(&core), core.ticket, WaitKind::Realtime, time.frameCount, time.unscaledTime + seconds, nullptr});
+void RoutineScheduler::WaitSeconds(RoutineCore& core, float seconds, bool realtime) {
+    const WaitKind kind = realtime ? WaitKind::Realtime : WaitKind::Scaled;
+    const double until = (realtime ? time.unscaledTime : time.time) + seconds;
+    frameWaits.push_back({RoutinePtr(&core), core.ticket, kind, time.frameCount, until, nullptr});
 }
 
 void RoutineScheduler::WaitCondition(RoutineCore& core, const std::function<bool()>& condition) {

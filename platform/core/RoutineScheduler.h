@@ -38,8 +38,8 @@ public:
     // Called by the awaitables of Routine.h.
     void WaitNextFrame(RoutineCore& core);
     void WaitPhysicsStep(RoutineCore& core);
-    void WaitScaled(RoutineCore& core, float seconds);
-    void WaitRealtime(RoutineCore& core, float seconds);
+    /// Scaled game time, or unscaled real time when `realtime`.
+    void WaitSeconds(RoutineCore& core, float seconds, bool realtime);
     void WaitCondition(RoutineCore& core, const std::function<bool()>& condition);
     void WaitRoutine(RoutineCore& waiter, RoutineCore& target);
 
