@@ -1,10 +1,11 @@
 #include "platform/view/Camera.h"
 
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Screen.h"
 
 namespace Engine {
@@ -17,6 +18,12 @@ Vec2 ScreenSize() {
     return screen->Size();
 }
 
+// Active and enabled cameras, in the order they were enabled.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
 }  // namespace
 
 void Camera::Describe(FieldList<Camera>& f) {
@@ -27,13 +34,15 @@ void Camera::Describe(FieldList<Camera>& f) {
 }
 
 Camera* Camera::Main() {
-    Scene* scene = Scene::Current();
-    if (!scene) return nullptr;
-    for (Camera* camera : scene->FindObjectsOfType<Camera>()) {
-        if (camera->Enabled() && camera->Object().CompareTag("MainCamera")) return camera;
+    for (Camera* camera : EnabledCameras()) {
+        if (camera->Object().CompareTag("MainCamera")) return camera;
     }
     return nullptr;
 }
+
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 Ray Camera::ScreenPointToRay(const Vec2& screenPoint) const {
     const float tanHalf = std::tan(fieldOfView * 0.5f * Deg2Rad);

@@ -31,7 +31,11 @@ public:
     static void Describe(FieldList<Camera>& f);
 
     /// The first active, enabled camera whose object is tagged "MainCamera"; nullptr when none.
+    /// Looks only at the enabled cameras, not the whole scene: it is asked every frame.
     static Camera* Main();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// Ray from the camera's position through a screen point.
     Ray ScreenPointToRay(const Vec2& screenPoint) const;
