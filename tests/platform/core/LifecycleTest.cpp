@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,27 @@ TEST_F(Lifecycle, CreationCallbacksRunInsideTheCreateCall) {
     Frame();
     EXPECT_EQ(events, (std::vector<std::string>{"Enemy.Start", "Model.Start", "Enemy.Update", "Model.Update",
                                                 "Enemy.LateUpdate", "Model.LateUpdate"}));
+}
+
+namespace {
+
+// Adds a Recorder to a new object from inside its own first-frame callback.
+struct Spawner : Component {
+    static constexpr std::string_view TypeName = "LifecycleSpawner";
+    void Start() override { Object().GetScene()->CreateObject("Late").AddComponent<Recorder>(); }
+};
+
+}  // namespace
+
+TEST_F(Lifecycle, ComponentAddedInAnotherStartGetsStartBeforeItsFirstUpdate) {
+    scene.CreateObject("Spawner").AddComponent<Spawner>();
+    Frames(2);
+    const auto at = [&](const std::string& what) { return std::find(events.begin(), events.end(), what); };
+    ASSERT_NE(at("Late.Start"), events.end());
+    ASSERT_NE(at("Late.Update"), events.end());
+    EXPECT_LT(at("Late.Start"), at("Late.Update"));
+    EXPECT_LT(at("Late.Start"), at("Late.LateUpdate"));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Late.Start"), 1);
 }
 
 TEST_F(Lifecycle, InactiveObjectsWakeOnFirstActivation) {

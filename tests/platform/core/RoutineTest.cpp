@@ -88,6 +88,27 @@ TEST_F(Routines, TimeScaleZeroHoldsScaledWaitsButNotRealtimeOnes) {
     }
 }
 
+TEST_F(Routines, WaitsCountFromTheirOwnClockAfterSlowMotion) {
+    // Two seconds of slow motion leave scaled time 1.5 s behind real time; each
+    // wait must still last its full length on its own clock.
+    Time::SetTimeScale(0.25f);
+    Frames(20, 0.1f);
+    Time::SetTimeScale(1.0f);
+    struct Case {
+        bool realtime;
+        float seconds;
+    };
+    for (const Case c : {Case{true, 1.0f}, Case{false, 0.7f}}) {
+        steps.clear();
+        runner.StartRoutine(Waits(c.seconds, c.realtime));
+        const int frames = static_cast<int>(c.seconds / 0.1f + 0.5f);
+        Frames(frames - 1, 0.1f);
+        EXPECT_EQ(steps.size(), 1u) << (c.realtime ? "realtime" : "scaled") << " wait ended early";
+        Frame(0.1f);
+        EXPECT_EQ(steps.size(), 2u) << (c.realtime ? "realtime" : "scaled") << " wait ended late";
+    }
+}
+
 TEST_F(Routines, ScaledWaitResumesInTheFrameItRunsOut) {
     runner.StartRoutine(Waits(0.3f, false));
     Frames(2, 0.1f);

@@ -90,6 +90,29 @@ TEST_F(TransformTest, SetParentKeepsOrDropsWorldPlacement) {
     EXPECT_EQ(other.GetTransform().ChildCount(), 0);
 }
 
+TEST_F(TransformTest, SetParentKeepsAWorldRotationThatIsNotIdentity) {
+    SceneObject& other = scene.CreateObject("other");
+    Transform& o = other.GetTransform();
+    o.SetLocalPosition({3, -1, 4});
+    o.SetLocalEulerAngles({20, 70, -35});
+    Transform& c = child.GetTransform();
+    parent.GetTransform().SetLocalEulerAngles({0, -40, 15});
+    c.SetLocalEulerAngles({10, 30, 5});
+    c.SetLocalPosition({1, 2, 3});
+    const Quat worldRotation = c.Rotation();
+    const Vec3 worldPosition = c.Position();
+    const Vec3 probe(0.3f, -0.7f, 0.2f);
+
+    c.SetParent(&o, true);
+    ExpectNear(c.Position(), worldPosition);
+    ExpectNear(c.Rotation() * probe, worldRotation * probe);
+    ExpectNear(o.Rotation() * c.LocalRotation() * probe, worldRotation * probe);
+
+    c.SetParent(nullptr, true);
+    ExpectNear(c.Position(), worldPosition);
+    ExpectNear(c.LocalRotation() * probe, worldRotation * probe);
+}
+
 TEST_F(TransformTest, ChildrenByIndexNameAndPath) {
     SceneObject& grandchild = scene.CreateObject("leaf", &child.GetTransform());
     SceneObject& second = scene.CreateObject("second", &parent.GetTransform());
