@@ -86,6 +86,13 @@ TEST_F(Pointer, HitTestSkipsWhatCannotBeHit) {
         {"inactive parent", [](Stack& s) { s.panel.Object().SetActive(false); }, "Backdrop"},
         {"group that stops raycasts",
          [](Stack& s) { s.panel.Object().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "Backdrop"},
+        {"disabled group that would stop raycasts",
+         [](Stack& s) {
+             CanvasGroup& group = *s.panel.Object().AddComponent<CanvasGroup>();
+             group.SetBlocksRaycasts(false);
+             group.SetEnabled(false);
+         },
+         "Label"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,6 +144,13 @@ TEST_F(Pointer, ClicksReachEveryListenerOnlyForAPressAndReleaseOnTheButton) {
         {"in a group that is not interactable", on, on,
          [](Stack& s) { s.panel.Object().AddComponent<CanvasGroup>()->SetInteractable(false); }, 0},
         {"button disabled", on, on, [](Stack& s) { s.button.GetComponent<Button>()->SetEnabled(false); }, 0},
+        {"in a disabled group that is not interactable", on, on,
+         [](Stack& s) {
+             CanvasGroup& group = *s.panel.Object().AddComponent<CanvasGroup>();
+             group.SetInteractable(false);
+             group.SetEnabled(false);
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

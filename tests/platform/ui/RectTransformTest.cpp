@@ -80,6 +80,16 @@ TEST_F(RectLayout, OffsetsMoveOneEdgeEach) {
     ExpectCorners(rect, {360, 820}, {710, 1100});
     EXPECT_NEAR(rect.GetRect().Height(), 280.0f, 1e-3f) << "20 shorter than the anchor span";
 
+    // Off-centre pivots move the anchored position by their share of the size change,
+    // and the edges still land where they were put.
+    RectTransform& offPivot = MakeRect("Off pivot", panel.Object(), Vec2(0), Vec2(1), Vec2(0), Vec2(0), {0.2f, 0.8f});
+    offPivot.SetOffsetMin({20, 10});
+    offPivot.SetOffsetMax({-30, -40});
+    ExpectCorners(offPivot, {360, 820}, {710, 1070});
+    ExpectNear(offPivot.AnchoredPosition(), {10, -30}, "anchored position: offsetMin + sizeDelta * pivot");
+    ExpectNear(offPivot.OffsetMin(), {20, 10}, "offset min read back");
+    ExpectNear(offPivot.OffsetMax(), {-30, -40}, "offset max read back");
+
     // On point anchors the opposite corner stays where it was.
     RectTransform& corner = MakeRect("Corner", panel.Object(), Vec2(1), Vec2(1), Vec2(-10, -10), Vec2(80, 40), Vec2(1));
     corner.SetOffsetMin({-100, -60});
