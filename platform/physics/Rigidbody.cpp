@@ -49,36 +49,48 @@ void Rigidbody::SetConstraints(RigidbodyConstraints value) {
     PropertiesChanged();
 }
 
+PhysicsInternal::ObjectBinding* Rigidbody::SyncedBinding() const {
+    if (!binding || !binding->rigidBody) return nullptr;
+    // A transform moved since the last step is where the body is now: without
+    // this, a pose written between steps would read back as the old one.
+    binding->Push();
+    return binding->rigidBody ? binding : nullptr;
+}
+
 Vec3 Rigidbody::Position() const {
-    if (!binding || !binding->rigidBody) return GetTransform().Position();
+    PhysicsInternal::ObjectBinding* synced = SyncedBinding();
+    if (!synced) return GetTransform().Position();
     Vec3 position;
     Quat rotation;
-    binding->BodyPlacement(position, rotation);
+    synced->BodyPlacement(position, rotation);
     return position;
 }
 
 Quat Rigidbody::Rotation() const {
-    if (!binding || !binding->rigidBody) return GetTransform().Rotation();
+    PhysicsInternal::ObjectBinding* synced = SyncedBinding();
+    if (!synced) return GetTransform().Rotation();
     Vec3 position;
     Quat rotation;
-    binding->BodyPlacement(position, rotation);
+    synced->BodyPlacement(position, rotation);
     return rotation;
 }
 
 void Rigidbody::SetPosition(const Vec3& value) {
-    if (!binding || !binding->rigidBody) {
+    PhysicsInternal::ObjectBinding* synced = SyncedBinding();
+    if (!synced) {
         GetTransform().SetPosition(value);
         return;
     }
-    binding->MoveBody(value, Rotation());
+    synced->MoveBody(value, Rotation());
 }
 
 void Rigidbody::SetRotation(const Quat& value) {
-    if (!binding || !binding->rigidBody) {
+    PhysicsInternal::ObjectBinding* synced = SyncedBinding();
+    if (!synced) {
         GetTransform().SetRotation(value);
         return;
     }
-    binding->MoveBody(Position(), glm::normalize(value));
+    synced->MoveBody(Position(), glm::normalize(value));
 }
 
 Vec3 Rigidbody::Velocity() const {
@@ -110,8 +122,9 @@ void Rigidbody::SetAngularVelocity(const Vec3& value) {
 }
 
 void Rigidbody::AddExplosionForce(float force, const Vec3& centre, float radius) {
-    if (!binding || !binding->rigidBody || binding->rigidBody->isKinematicObject()) return;
-    btRigidBody& body = *binding->rigidBody;
+    PhysicsInternal::ObjectBinding* synced = SyncedBinding();
+    if (!synced || synced->rigidBody->isKinematicObject()) return;
+    btRigidBody& body = *synced->rigidBody;
     const Vec3 away = FromBullet(body.getCenterOfMassPosition()) - centre;
     const float distance = glm::length(away);
     if (radius > 0.0f && distance >= radius) return;

@@ -6,8 +6,10 @@
 // to its object's transform; moving the transform moves the body.
 //
 // Position, rotation and velocity act on the simulated body at once and read
-// back at once. Without a world (or while disabled) they fall back to the
-// transform, and a velocity set then is kept for when the body is created.
+// back at once. A pose written to the transform is what the body reports
+// until the next step moves it. Without a world (or while disabled) they fall
+// back to the transform, and a velocity set then is kept for when the body is
+// created.
 
 #include <string_view>
 
@@ -76,6 +78,9 @@ private:
     friend class PhysicsInternal::ObjectBinding;
 
     void PropertiesChanged();
+    /// The binding of the simulated body, moved to the transform first if that
+    /// moved since last seen; nullptr when no body is simulated.
+    PhysicsInternal::ObjectBinding* SyncedBinding() const;
 
     float mass;
     bool isKinematic;

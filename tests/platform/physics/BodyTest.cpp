@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/SceneObject.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
@@ -118,4 +120,31 @@ TEST_F(Bodies, ExplosionPushesAwayFallingOffWithDistanceUpToItsRadius) {
     EXPECT_EQ(outside.Velocity(), Vec3(0.0f));
     Steps(1);
     EXPECT_NEAR(near.Velocity().x, 200.0f * 0.75f * Step, 1e-3f) << "the force lasts one step";
+}
+
+TEST_F(Bodies, APoseWrittenToTheTransformIsWhatTheBodyReportsUntilTheNextStep) {
+    for (const bool kinematic : {false, true}) {
+        SCOPED_TRACE(kinematic ? "kinematic" : "dynamic");
+        Rigidbody& box = DynamicBox(kinematic ? "Kinematic" : "Dynamic", Vec3(kinematic ? 4.0f : -4.0f, 3, 0));
+        box.SetUseGravity(false);
+        box.SetIsKinematic(kinematic);
+        Steps(2);
+        const Quat turned = AngleAxis(180.0f, Vec3(0, 1, 0));
+        const Vec3 moved = box.GetTransform().Position() + Vec3(0.5f, 0.0f, 1.5f);
+        // Between steps, as at frame rates above the physics rate.
+        box.GetTransform().SetPositionAndRotation(moved, turned);
+        EXPECT_EQ(box.Position(), moved);
+        EXPECT_NEAR(std::abs(glm::dot(box.Rotation(), turned)), 1.0f, 1e-6f);
+
+        // Moving the body keeps the rotation the transform was given, and the reverse.
+        box.SetPosition(moved + Vec3(0, 0, 1));
+        EXPECT_NEAR(std::abs(glm::dot(box.Rotation(), turned)), 1.0f, 1e-6f);
+        box.GetTransform().SetPosition(moved + Vec3(0, 0, 2));
+        box.SetRotation(AngleAxis(90.0f, Vec3(0, 1, 0)));
+        EXPECT_EQ(box.Position(), moved + Vec3(0, 0, 2));
+
+        Steps(1);
+        EXPECT_NEAR(box.GetTransform().Position().z, moved.z + 2.0f, 1e-4f);
+        EXPECT_NEAR(std::abs(glm::dot(box.GetTransform().Rotation(), AngleAxis(90.0f, Vec3(0, 1, 0)))), 1.0f, 1e-5f);
+    }
 }
