@@ -1,8 +1,10 @@
 #pragma once
 // A polygon outline of several paths in a plane of its object: path 0 is the
-// outer outline; a path inside it is a hole, a path inside a hole an island
-// (odd winding). It does not collide by itself; CreateMesh turns it into a 3D
-// mesh that a MeshCollider can take.
+// outer outline; every further path is a hole, a path inside a hole an
+// island. The region is the outline minus the holes (plus the islands),
+// whichever way each path runs; a hole may reach over the outline's edge and
+// then cuts it back. It does not collide by itself; CreateMesh turns it into
+// a 3D mesh that a MeshCollider can take.
 //
 // The plane is the object's local x–y plane (2D x, y → local x, y, 0) or, for
 // ground outlines, its x–z plane (2D x → local x, 2D y → local z, faces up).
@@ -39,9 +41,11 @@ public:
     /// plane's +z (x–y) or +y (x–z) side. The object's scale is always applied;
     /// its world rotation and position only when asked, as the body's placement.
     /// A bad polygon (a path with fewer than 3 points, zero area or a NaN or
-    /// infinite point; paths that cross) logs an error naming the object and
-    /// the path: unusable paths are left out, crossing ones are split where
-    /// they cross, and the mesh is what remains (possibly empty). Never null.
+    /// infinite point; a path through itself; holes through each other) logs
+    /// an error naming the object and the path: unusable paths are left out,
+    /// crossing ones are split where they cross, and the mesh is what remains
+    /// (of a path through itself, the part winding the way most of it does;
+    /// possibly empty). Never null.
     MeshHandle CreateMesh(bool useBodyPosition, bool useBodyRotation) const;
 
     static void Describe(FieldList<PolygonCollider2D>& f) {

@@ -94,6 +94,8 @@ PolygonCheck PolygonCheck::Run(std::span<const std::vector<Vec2>> paths) {
             if (std::max(t.a.x, t.b.x) < sLow.x || std::min(t.a.x, t.b.x) > sHigh.x ||
                 std::max(t.a.y, t.b.y) < sLow.y || std::min(t.a.y, t.b.y) > sHigh.y)
                 continue;
+            // A hole reaching over the outline's edge is an opening at the edge, not a fault.
+            if (s.path != t.path && (s.path == 0 || t.path == 0)) continue;
             if (Adjacent(s, t, paths[std::size_t(s.path)].size()) || !Intersect(s, t)) continue;
             const std::pair<int, int> key{s.path, t.path};
             if (std::find(reported.begin(), reported.end(), key) != reported.end()) continue;

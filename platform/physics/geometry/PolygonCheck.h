@@ -1,9 +1,10 @@
 #pragma once
 // Checks the paths of a polygon before it is tessellated. Paths that cannot
 // describe an area (fewer than 3 points, a NaN or infinite point, zero area)
-// are marked unusable; crossings (a path through itself, or a hole through the
-// outline) leave the paths usable, since the tessellator still splits them
-// into a best-effort region, but are reported.
+// are marked unusable; crossings (a path through itself, or two holes through
+// each other) leave the paths usable, since the tessellator still splits them
+// into a best-effort region, but are reported. A hole crossing the outline is
+// no fault: the region is then the outline cut back by the hole.
 
 #include <span>
 #include <string>

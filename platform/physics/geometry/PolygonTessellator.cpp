@@ -49,6 +49,41 @@ void GLAPIENTRY OnCombine(GLdouble coords[3], void*[4], GLfloat[4], void** outDa
 
 void GLAPIENTRY OnError(GLenum error, void* polygonData) { static_cast<Collector*>(polygonData)->error = error; }
 
+// Twice the signed area: positive for a counter-clockwise path.
+double TwiceSignedArea(const std::vector<Vec2>& path) {
+    double twice = 0.0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const Vec2& p = path[i];
+        const Vec2& q = path[(i + 1) % path.size()];
+        twice += double(p.x) * q.y - double(q.x) * p.y;
+    }
+    return twice;
+}
+
+// Even-odd point-in-polygon test.
+bool Inside(const Vec2& point, const std::vector<Vec2>& path) {
+    bool inside = false;
+    for (std::size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
+        const Vec2& a = path[i];
+        const Vec2& b = path[j];
+        if ((a.y > point.y) != (b.y > point.y) &&
+            point.x < double(b.x - a.x) * (point.y - a.y) / double(b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Whether path `p` (> 0) is an island: it lies inside an odd number of the
+// other further paths. Path 0 takes no part, so a hole reaching over the
+// outline's edge is still a hole.
+bool IsIsland(std::span<const std::vector<Vec2>> paths, const std::vector<bool>& usable, std::size_t p) {
+    bool island = false;
+    for (std::size_t q = 1; q < paths.size(); ++q) {
+        if (q != p && usable[q] && Inside(paths[p][0], paths[q])) island = !island;
+    }
+    return island;
+}
+
 using Callback = void(GLAPIENTRY*)();
 
 }  // namespace
@@ -60,7 +95,10 @@ PolygonTessellator::PolygonTessellator() : tess(gluNewTess()) {
     gluTessCallback(tess, GLU_TESS_VERTEX_DATA, reinterpret_cast<Callback>(&OnVertex));
     gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<Callback>(&OnCombine));
     gluTessCallback(tess, GLU_TESS_ERROR_DATA, reinterpret_cast<Callback>(&OnError));
-    gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
+    // Paths are fed with the outline and islands counter-clockwise (+1) and
+    // holes clockwise (-1): the positive region is then the outline minus the
+    // holes, even where a hole reaches over the outline's edge.
+    gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_POSITIVE);
     // The paths lie in the x-y plane; telling GLU so spares it the guess.
     gluTessNormal(tess, 0.0, 0.0, 1.0);
 }
@@ -87,16 +125,22 @@ bool PolygonTessellator::Tessellate(std::span<const std::vector<Vec2>> paths, co
     }
     Collector collector{&out, {}, 0};
     gluTessBeginPolygon(tess, &collector);
-    std::size_t index = 0;
+    std::size_t first = 0;  // index of the path's first vertex in out.vertices
     for (std::size_t p = 0; p < paths.size(); ++p) {
         if (!usable[p]) continue;
+        const std::size_t count = paths[p].size();
+        const bool counterClockwise = TwiceSignedArea(paths[p]) > 0.0;
+        const bool additive = p == 0 || IsIsland(paths, usable, p);
+        const bool reverse = counterClockwise != additive;
         gluTessBeginContour(tess);
-        for (std::size_t i = 0; i < paths[p].size(); ++i, ++index) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t index = first + (reverse ? count - 1 - i : i);
             // GLU copies the coordinates; only the index travels as vertex data.
             GLdouble coords[3] = {out.vertices[index].x, out.vertices[index].y, 0.0};
             gluTessVertex(tess, coords, IndexData(index));
         }
         gluTessEndContour(tess);
+        first += count;
     }
     gluTessEndPolygon(tess);
     if (collector.error != 0) {

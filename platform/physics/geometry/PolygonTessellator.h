@@ -1,8 +1,11 @@
 #pragma once
-// Splits a polygon with holes into triangles with GLU's tessellator. The
-// region is what the odd winding rule fills: a path inside the outline is a
-// hole, a path inside a hole is an island again. Crossing paths are split at
-// their crossings (new vertices are added there).
+// Splits a polygon with holes into triangles with GLU's tessellator. Path 0
+// is the outline; every further path is a hole, or an island when it lies
+// inside an odd number of the other further paths. The region is the outline
+// minus the holes plus the islands, whichever way each path runs: a hole
+// reaching over the outline's edge cuts the outline back, and what lies
+// outside the outline is never filled. Crossing paths are split at their
+// crossings (new vertices are added there).
 
 #include <span>
 #include <string>

@@ -14,12 +14,12 @@ namespace {
 // with a hole of radius 1.5 around the origin (or none), as the game does.
 class MeshGround : public Testing::PhysicsFixture {
 protected:
-    MeshHandle GroundMesh(bool withHole) {
+    MeshHandle GroundMesh(bool withHole, Vec2 holeCentre = Vec2(0.0f)) {
         auto* polygon = scene.CreateObject("GroundOutline").AddComponent<PolygonCollider2D>();
         polygon->SetPlane(PolygonPlane::XZ);
         polygon->SetPathCount(withHole ? 2 : 1);
         polygon->SetPath(0, Testing::Rectangle({-6, -20}, {6, 20}));
-        if (withHole) polygon->SetPath(1, Testing::RegularPolygon(32, 1.5f));
+        if (withHole) polygon->SetPath(1, Testing::RegularPolygon(32, 1.5f, holeCentre));
         return polygon->CreateMesh(true, true);
     }
     MeshCollider& Ground(MeshHandle mesh) {
@@ -42,6 +42,32 @@ TEST_F(MeshGround, BoxFallsThroughTheHoleAndStandsOnSolidMesh) {
         {"InsideHoleEdge", {1.0f, 1, 0}, true},  // its 0.5 m footprint fits in the hole
         {"BesideHole", {1.9f, 1, 0}, false},
         {"FarCorner", {5, 1, 18}, false},
+    };
+    std::vector<Rigidbody*> bodies;
+    for (const auto& b : boxes) bodies.push_back(&DynamicBox(b.name, b.start, Vec3(0.5f)));
+    Steps(75);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        SCOPED_TRACE(boxes[i].name);
+        if (boxes[i].falls) {
+            EXPECT_LT(bodies[i]->Position().y, -2.0f);
+        } else {
+            EXPECT_NEAR(bodies[i]->Position().y, 0.25f, 0.03f);
+        }
+    }
+}
+
+TEST_F(MeshGround, HoleOverTheEdgeOpensTheEdgeAndAddsNothingBeyondIt) {
+    Ground(GroundMesh(true, {6, 10}));  // centred on the right edge
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "an opening at the edge is no fault";
+    const struct {
+        const char* name;
+        Vec3 start;
+        bool falls;
+    } boxes[] = {
+        {"InTheOpening", {5.5f, 1, 10}, true},
+        {"BeyondTheEdge", {6.8f, 1, 10}, true},  // inside the hole's outline, outside the ground's
+        {"BesideTheOpening", {4.0f, 1, 10}, false},
+        {"AlongTheEdge", {5.5f, 1, 12}, false},
     };
     std::vector<Rigidbody*> bodies;
     for (const auto& b : boxes) bodies.push_back(&DynamicBox(b.name, b.start, Vec3(0.5f)));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -36,6 +37,11 @@ void ExpectWellFormed(const Mesh& mesh) {
 
 const std::vector<Vec2> Ground = Rectangle({-6, -20}, {6, 20});
 
+std::vector<Vec2> Reversed(std::vector<Vec2> path) {
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
 }  // namespace
 
 TEST_F(PolygonMesh, TriangulatedAreaIsTheOutlineAreaMinusTheHoles) {
@@ -50,6 +56,16 @@ TEST_F(PolygonMesh, TriangulatedAreaIsTheOutlineAreaMinusTheHoles) {
         {"two holes", {Ground, RegularPolygon(8, 1.0f, {0, -10}), Rectangle({-2, 8}, {2, 12})},
          PathArea(Ground) - PathArea(RegularPolygon(8, 1.0f, {0, -10})) - 16.0},
         {"island in a hole", {Ground, RegularPolygon(32, 3.0f), RegularPolygon(4, 1.0f)},
+         PathArea(Ground) - PathArea(RegularPolygon(32, 3.0f)) + 2.0},
+        // A hole reaching over the edge cuts the outline back; nothing outside it is filled.
+        {"hole over the edge", {Ground, Rectangle({4, 8}, {8, 12})}, PathArea(Ground) - 2.0 * 4.0},
+        {"hole centred on the edge", {Ground, RegularPolygon(32, 2.0f, {6, 10})},
+         PathArea(Ground) - 0.5 * PathArea(RegularPolygon(32, 2.0f))},
+        {"hole over a corner", {Ground, RegularPolygon(32, 1.5f, {-6, 20})},
+         PathArea(Ground) - 0.25 * PathArea(RegularPolygon(32, 1.5f))},
+        {"hole outside the outline", {Ground, Rectangle({10, 0}, {12, 2})}, PathArea(Ground)},
+        {"clockwise paths", {Reversed(Ground), Reversed(Rectangle({4, 8}, {8, 12}))}, PathArea(Ground) - 2.0 * 4.0},
+        {"clockwise hole with an island", {Ground, Reversed(RegularPolygon(32, 3.0f)), Reversed(RegularPolygon(4, 1.0f))},
          PathArea(Ground) - PathArea(RegularPolygon(32, 3.0f)) + 2.0},
     };
     for (const auto& c : cases) {
@@ -105,8 +121,10 @@ TEST_F(PolygonMesh, BadPolygonsLogAClearErrorAndGiveAnEmptyOrBestEffortMesh) {
         {"zero area", {{{0, 0}, {1, 1}, {2, 2}}}, "path 0 has zero area", 0.0},
         {"NaN point", {{{0, 0}, {nan, 0}, {1, 1}}}, "path 0 has a NaN or infinite point", 0.0},
         {"infinite point", {{{0, 0}, {1, 0}, {1, inf}}}, "path 0 has a NaN or infinite point", 0.0},
-        {"self-intersecting", {{{0, 0}, {2, 2}, {2, 0}, {0, 2}}}, "path 0 intersects itself", 2.0},
-        {"hole crossing the outline", {square, Rectangle({3, 3}, {5, 5})}, "path 1 crosses path 0", 16.0 + 4.0 - 2.0},
+        // Of a figure-eight (lobes of 4/3 and 16/3), the lobe that winds the way most of the path does.
+        {"self-intersecting", {{{0, 0}, {4, 4}, {4, 0}, {0, 2}}}, "path 0 intersects itself", 16.0 / 3.0},
+        {"holes crossing each other", {square, Rectangle({1, 1}, {2.5f, 2.5f}), Rectangle({2, 0.5f}, {3, 2})},
+         "path 2 crosses path 1", 16.0 - (2.25 + 1.5 - 0.5)},
         {"degenerate hole", {square, {{1, 1}, {2, 2}}}, "path 1 has 2 points", 16.0},
     };
     for (const auto& c : cases) {
