@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/files/Files.h"
 
 namespace Engine {
 namespace {
@@ -86,5 +87,30 @@ void AppPaths::SetDataFolder(const fs::path& folder) { SetOverride(&Overrides::d
 void AppPaths::SetCacheFolder(const fs::path& folder) { SetOverride(&Overrides::cache, folder); }
 
 fs::path AppPaths::StoreFile() { return DataFolder() / "store.db"; }
+
+Result<fs::path> AppPaths::ContentFolderFor(const fs::path& executableFolder) {
+    const fs::path installed = (executableFolder / ".." / "share" / kAppFolder / "content").lexically_normal();
+    if (Files::IsFolder(installed)) return installed;
+
+    const fs::path marker = executableFolder / ContentMarkerName;
+    const std::string looked = "no game content: " + installed.string() + " is not a folder";
+    if (!Files::Exists(marker)) return Error{looked + " and there is no " + marker.string()};
+    Result<std::string> text = Files::ReadText(marker);
+    if (!text) return Error{looked + "; " + text.ErrorText()};
+    std::string named = text.Value();
+    while (!named.empty() && (named.back() == '\n' || named.back() == '\r')) named.pop_back();
+    const fs::path folder = (executableFolder / named).lexically_normal();  // an absolute name replaces the base
+    if (named.empty() || !Files::IsFolder(folder)) {
+        return Error{looked + " and " + marker.string() + " names '" + named + "', which is not a folder"};
+    }
+    return folder;
+}
+
+Result<fs::path> AppPaths::DefaultContentFolder() {
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error) return Error{"no game content: cannot read the program's own path from /proc/self/exe: " + error.message()};
+    return ContentFolderFor(executable.parent_path());
+}
 
 }  // namespace Engine

@@ -1,8 +1,12 @@
 #pragma once
 // Where the application keeps its files on this machine, following the XDG base
 // directory convention. The command line (--data-dir, --cache-dir) can override both.
+// Where the game's content is, found from the executable's own folder so that an
+// installed copy runs from wherever it is put.
 
 #include <filesystem>
+
+#include "platform/core/Result.h"
 
 namespace Engine {
 
@@ -22,6 +26,19 @@ public:
 
     /// The key-value store's database file: DataFolder()/"store.db".
     static std::filesystem::path StoreFile();
+
+    /// Name of the file, next to a program in the build tree, that holds the path of
+    /// the source tree's content folder (the build writes it).
+    static constexpr const char* ContentMarkerName = "sinkhole-content-dir";
+
+    /// The content folder of a program whose executable is in `executableFolder`:
+    /// executableFolder/../share/sinkhole/content when that is a folder (the installed
+    /// layout), else the folder named in executableFolder/ContentMarkerName (a relative
+    /// name is taken from executableFolder). The error names every place looked at.
+    static Result<std::filesystem::path> ContentFolderFor(const std::filesystem::path& executableFolder);
+
+    /// ContentFolderFor(the folder of this process's executable, read from /proc/self/exe).
+    static Result<std::filesystem::path> DefaultContentFolder();
 };
 
 }  // namespace Engine

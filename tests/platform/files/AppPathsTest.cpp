@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/files/Files.h"
+#include "tests/platform/files/TempFolder.h"
 
 namespace Engine {
 namespace {
@@ -88,6 +90,59 @@ TEST_F(AppPathsTest, OverridesWinUntilCleared) {
     AppPaths::SetDataFolder({});
     EXPECT_EQ(AppPaths::DataFolder(), fs::path("/xdg/data/sinkhole"));
 }
+
+/// A program folder `prefix/bin` with, as each case asks, the installed content
+/// folder `prefix/share/sinkhole/content` and a build marker next to the program.
+struct ContentLayout {
+    const char* name;
+    bool installed;          // prefix/share/sinkhole/content exists
+    const char* marker;      // the marker's text; nullptr: no marker
+    const char* expected;    // relative to the temporary folder; nullptr: an error
+    const char* errorNames;  // a part the error text must contain
+};
+
+class ContentFolderFor : public ::testing::TestWithParam<ContentLayout> {};
+
+TEST_P(ContentFolderFor, PrefersTheInstalledLayoutThenTheBuildMarker) {
+    const ContentLayout& c = GetParam();
+    TempFolder root;
+    const fs::path bin = root / "prefix" / "bin";
+    ASSERT_TRUE(Files::CreateFolders(bin).Ok());
+    ASSERT_TRUE(Files::CreateFolders(root / "source" / "content").Ok());
+    if (c.installed) {
+        ASSERT_TRUE(Files::CreateFolders(root / "prefix" / "share" / "sinkhole" / "content").Ok());
+    }
+    if (c.marker) {
+        std::string text = c.marker;
+        if (const std::size_t at = text.find("ROOT"); at != std::string::npos) text.replace(at, 4, root.Path().string());
+        ASSERT_TRUE(Files::WriteText(bin / AppPaths::ContentMarkerName, text).Ok());
+    }
+
+    LogCapture quiet;
+    const Result<fs::path> found = AppPaths::ContentFolderFor(bin);
+    if (c.expected) {
+        ASSERT_TRUE(found.Ok()) << found.ErrorText();
+        EXPECT_EQ(found.Value(), root / c.expected);
+    } else {
+        ASSERT_FALSE(found.Ok()) << "found " << found.Value();
+        EXPECT_NE(found.ErrorText().find(c.errorNames), std::string::npos) << found.ErrorText();
+        EXPECT_NE(found.ErrorText().find((root / "prefix" / "share" / "sinkhole" / "content").string()), std::string::npos)
+            << "the installed place looked at is named: " << found.ErrorText();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ContentFolderFor,
+    ::testing::Values(
+        ContentLayout{"Installed", true, nullptr, "prefix/share/sinkhole/content", ""},
+        ContentLayout{"InstalledWinsOverTheMarker", true, "ROOT/source/content\n", "prefix/share/sinkhole/content", ""},
+        ContentLayout{"MarkerWithNewline", false, "ROOT/source/content\n", "source/content", ""},
+        ContentLayout{"MarkerWithoutNewline", false, "ROOT/source/content", "source/content", ""},
+        ContentLayout{"RelativeMarkerFromTheProgramFolder", false, "../../source/content", "source/content", ""},
+        ContentLayout{"NeitherNamesTheMissingMarker", false, nullptr, nullptr, "sinkhole-content-dir"},
+        ContentLayout{"MarkerNamingNoFolder", false, "ROOT/source/missing\n", nullptr, "source/missing"},
+        ContentLayout{"EmptyMarker", false, "\n", nullptr, "names ''"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Engine
