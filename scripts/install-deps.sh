@@ -14,6 +14,7 @@ PACKAGES=(
   libicu-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   xvfb xauth libgl1-mesa-dri tzdata
+  clang libclang-rt-14-dev
 )
 
 missing=()
