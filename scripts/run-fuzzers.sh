@@ -26,8 +26,10 @@ for target in fuzz_content_loader fuzz_store_codec fuzz_command_line; do
   rm -rf "$corpus" && mkdir -p "$corpus"
   seed_corpus "$target" "$corpus"
   log="$build/$target.log"
+  dict=()
+  if [ -f "fuzz/${target#fuzz_}.dict" ]; then dict=(-dict="fuzz/${target#fuzz_}.dict"); fi
   if "$build/fuzz/$target" -runs="$runs" -seed=1 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      "$corpus" >"$log" 2>&1; then
+      "${dict[@]}" "$corpus" >"$log" 2>&1; then
     done_line=$(grep -E '^Done [0-9]+ runs' "$log" | tail -1)
     echo "$target: ${done_line:-finished} without a crash"
   else
