@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,7 +112,14 @@ TEST_P(EventTranslatorKeys, AreQueuedOncePerPress) {
 INSTANTIATE_TEST_SUITE_P(Keys, EventTranslatorKeys,
                          ::testing::Values(KeyCase{SDLK_ESCAPE, Key::Back}, KeyCase{SDLK_AC_BACK, Key::Back},
                                            KeyCase{SDLK_RETURN, Key::Confirm}, KeyCase{SDLK_F3, Key::F3},
-                                           KeyCase{SDLK_F11, Key::F11}));
+                                           KeyCase{SDLK_F11, Key::F11}),
+                         [](const auto& info) {
+                             std::string name;  // SDL's key name without its spaces: "AC Back" is ACBack
+                             for (const char* c = SDL_GetKeyName(info.param.sdlKey); *c != '\0'; ++c) {
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             }
+                             return name;
+                         });
 
 TEST(EventTranslator, TellsTheWindowAboutClosingAndTheBackground) {
     Input input;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/render/FrameStats.h"
@@ -29,7 +30,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrameStatsPercentile,
                                            PercentileCase{{5.0f, 1.0f, 3.0f}, 50.0f, 3.0f},
                                            PercentileCase{{4.0f, 1.0f, 3.0f, 2.0f}, 50.0f, 2.0f},
                                            PercentileCase{{4.0f, 1.0f, 3.0f, 2.0f}, 100.0f, 4.0f},
-                                           PercentileCase{{4.0f, 1.0f, 3.0f, 2.0f}, 0.0f, 1.0f}));
+                                           PercentileCase{{4.0f, 1.0f, 3.0f, 2.0f}, 0.0f, 1.0f}),
+                         [](const auto& info) {
+                             return "P" + std::to_string(static_cast<int>(info.param.percent)) + "Of" +
+                                    std::to_string(info.param.samples.size()) + "Samples";
+                         });
 
 TEST(FrameStats, NinetyNinthPercentileCatchesTheRareLongFrame) {
     FrameStats stats;
