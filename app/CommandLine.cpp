@@ -1,15 +1,81 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <limits>
+#include <string_view>
 
 namespace App {
 namespace {
 
+/// Reads `text` as a whole number from `least` to `most` into `out`; else returns
+/// the error, which names the option, its range (`rangeText`) and the text given.
 template <typename T>
-bool ParseInt(const std::string& text, T& out) {
+std::string ReadWhole(std::string_view option, const std::string& text, T least, T most, const std::string& rangeText, T& out) {
+    T number{};
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    const auto [ptr, ec] = std::from_chars(text.data(), end, number);
+    if (ec != std::errc() || ptr != end || number < least || number > most) {
+        return std::string(option) + " must be a whole number from " + rangeText + ", got '" + text + "'";
+    }
+    out = number;
+    return {};
+}
+
+template <typename T>
+std::string ReadWhole(std::string_view option, const std::string& text, T least, T most, T& out) {
+    return ReadWhole(option, text, least, most, std::to_string(least) + " to " + std::to_string(most), out);
+}
+
+std::string ReadFrames(Options& o, const std::string& text) {
+    o.framesGiven = true;
+    return ReadWhole("--frames", text, 0, MaxFrames, o.frames);
+}
+
+std::string ReadStages(Options& o, const std::string& text) { return ReadWhole("--stages", text, 1, MaxStages, o.stages); }
+
+// The upper bound is the content's stage count, checked once the content is loaded.
+std::string ReadStage(Options& o, const std::string& text) {
+    int stage = 0;
+    std::string error = ReadWhole("--stage", text, 1, std::numeric_limits<int>::max(), "1 to the number of stages", stage);
+    if (error.empty()) o.stage = stage;
+    return error;
+}
+
+std::string ReadSeed(Options& o, const std::string& text) {
+    return ReadWhole("--seed", text, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(), o.seed);
+}
+
+/// One option and the field it sets: exactly one of `flag` (an option without a
+/// value), `text` (a value kept as given) and `number` (reads and checks a value).
+struct OptionRule {
+    std::string_view name;
+    bool Options::*flag = nullptr;
+    std::string Options::*text = nullptr;
+    std::string (*number)(Options& o, const std::string& text) = nullptr;
+};
+
+constexpr OptionRule Rules[] = {
+    {"--help", &Options::help},
+    {"-h", &Options::help},
+    {"--version", &Options::version},
+    {"--headless", &Options::headless},
+    {"--autoplay", &Options::autoplay},
+    {"--frame-stats", &Options::frameStats},
+    {"--frames", nullptr, nullptr, ReadFrames},
+    {"--stages", nullptr, nullptr, ReadStages},
+    {"--stage", nullptr, nullptr, ReadStage},
+    {"--seed", nullptr, nullptr, ReadSeed},
+    {"--screenshot", nullptr, &Options::screenshot},
+    {"--data-dir", nullptr, &Options::dataDir},
+    {"--cache-dir", nullptr, &Options::cacheDir},
+    {"--content-dir", nullptr, &Options::contentDir},
+};
+
+const OptionRule* FindRule(std::string_view name) {
+    for (const OptionRule& rule : Rules) {
+        if (rule.name == name) return &rule;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -17,73 +83,69 @@ bool ParseInt(const std::string& text, T& out) {
 std::string UsageText() {
     return "Usage: sinkhole [options]\n"
            "\n"
-           "Options:\n"
+           "Options (an option's value may also be given as --option=VALUE):\n"
            "  --help              show this text and exit\n"
            "  --version           show the version and exit\n"
            "  --headless          run without a window\n"
            "  --autoplay          let the built-in player play\n"
-           "  --stages N          stages the headless player plays (default 3)\n"
-           "  --stage K           start at stage K\n"
+           "  --stages N          stages the headless player plays, 1 to 1000000 (default 3)\n"
+           "  --stage K           start at stage K, 1 to the number of stages\n"
            "  --seed S            seed of the built-in player (same seed, same run)\n"
-           "  --frames N          frames to run headless without a player (default 600);\n"
-           "                      with a window, stop after N frames\n"
+           "  --frames N          frames to run headless without a player, 0 to 1000000000\n"
+           "                      (default 600); with a window, stop after N frames\n"
            "  --screenshot FILE   render --frames frames offscreen and write the last as a PNG\n"
-           "  --frame-stats       print the median and 99th percentile frame times at exit\n"
+           "  --frame-stats       print the median and 99th percentile frame times at exit;\n"
+           "                      headless, the times of the frame steps\n"
            "  --data-dir DIR      folder of the saved data (default $XDG_DATA_HOME/sinkhole)\n"
            "  --cache-dir DIR     folder of the temporary cache (default $XDG_CACHE_HOME/sinkhole)\n"
-           "  --content-dir DIR   folder of the game content\n";
+           "  --content-dir DIR   folder of the game content (default: found from the program's\n"
+           "                      folder, ../share/sinkhole/content when installed)\n";
+}
+
+std::string StageOutOfRange(int stage, int stageCount) {
+    return "--stage must be a whole number from 1 to " + std::to_string(stageCount) + " (the stages of the content), got '" +
+           std::to_string(stage) + "'";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     ParseResult result;
-    Options& o = result.options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& arg = arguments[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= arguments.size()) {
-                result.error = "option " + arg + " needs a value";
-                return false;
-            }
-            out = arguments[++i];
-            return true;
-        };
-        std::string text;
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--version") {
-            o.version = true;
-        } else if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--autoplay") {
-            o.autoplay = true;
-        } else if (arg == "--frames" || arg == "--stages" || arg == "--stage") {
-            if (!value(text)) return result;
-            int& target = arg == "--frames" ? o.frames : (arg == "--stages" ? o.stages : o.stage);
-            const int least = arg == "--frames" ? 0 : 1;
-            if (arg == "--frames") o.framesGiven = true;
-            if (!ParseInt(text, target) || target < least) {
-                result.error = arg + " needs a whole number of at least " + std::to_string(least) + ", got '" + text + "'";
-                return result;
-            }
-        } else if (arg == "--seed") {
-            if (!value(text)) return result;
-            if (!ParseInt(text, o.seed)) {
-                result.error = "--seed needs a whole number, got '" + text + "'";
-                return result;
-            }
-        } else if (arg == "--screenshot") {
-            if (!value(o.screenshot)) return result;
-        } else if (arg == "--frame-stats") {
-            o.frameStats = true;
-        } else if (arg == "--data-dir") {
-            if (!value(o.dataDir)) return result;
-        } else if (arg == "--cache-dir") {
-            if (!value(o.cacheDir)) return result;
-        } else if (arg == "--content-dir") {
-            if (!value(o.contentDir)) return result;
-        } else {
-            result.error = "unknown option '" + arg + "'";
+        const std::string& argument = arguments[i];
+        // --name=value, as GNU tools read it: the value is everything after the first '='.
+        const std::size_t equals = argument.starts_with("--") ? argument.find('=') : std::string::npos;
+        const bool attached = equals != std::string::npos;
+        const std::string name = attached ? argument.substr(0, equals) : argument;
+        const OptionRule* rule = FindRule(name);
+        if (!rule) {
+            result.error = "unknown option '" + name + "'";
             return result;
+        }
+        if (rule->flag) {
+            if (attached) {
+                result.error = name + " takes no value, got '" + argument + "'";
+                return result;
+            }
+            result.options.*rule->flag = true;
+            continue;
+        }
+        std::string value;
+        if (attached) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            result.error = name + " needs a value";
+            return result;
+        }
+        if (value.empty()) {
+            result.error = name + " needs a value, got an empty one";
+            return result;
+        }
+        if (rule->text) {
+            result.options.*rule->text = value;
+        } else {
+            result.error = rule->number(result.options, value);
+            if (!result.error.empty()) return result;
         }
     }
     return result;

@@ -2,10 +2,16 @@
 // The options of the sinkhole executable.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace App {
+
+/// Largest --stages and --frames values: bounds that no real run needs, so a typo
+/// (an extra digit or two) is caught instead of running for days.
+constexpr int MaxStages = 1'000'000;
+constexpr int MaxFrames = 1'000'000'000;
 
 struct Options {
     bool help = false;
@@ -17,10 +23,11 @@ struct Options {
     bool framesGiven = false;
     /// Write a picture of the last of `frames` frames to this PNG file and exit.
     std::string screenshot;
-    /// Print the median and 99th percentile frame times when a window run ends.
+    /// Print the median and 99th percentile frame times (headless: step times) at exit.
     bool frameStats = false;
     int stages = 3;
-    int stage = 0;
+    /// Stage to start at (1-based); checked against the content's stage count once it is loaded.
+    std::optional<int> stage;
     std::uint64_t seed = 1;
     std::string dataDir;
     std::string cacheDir;
@@ -32,7 +39,12 @@ struct ParseResult {
     std::string error;  // empty when the command line was understood
 };
 
+/// Reads `--name value` and `--name=value` options; a later option replaces an
+/// earlier one. Values may not be empty; numbers must be in their option's range.
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 std::string UsageText();
+
+/// The error for a --stage number outside 1..stageCount, the stages the content has.
+std::string StageOutOfRange(int stage, int stageCount);
 
 }  // namespace App

@@ -1,7 +1,10 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
+#include "app/GameStart.h"
 #include "app/MemoryUsage.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/flow/MainScene.h"
@@ -11,7 +14,7 @@
 #include "game/session/GameSession.h"
 #include "platform/core/Log.h"
 #include "platform/physics/geometry/Mesh.h"
-#include "platform/storage/Prefs.h"
+#include "platform/render/FrameStats.h"
 
 namespace App {
 
@@ -26,30 +29,52 @@ constexpr double StageTimeLimit = 600.0;
 
 double Megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
+/// Runs frames of the session and, when asked, records how long each step took.
+class TimedSteps {
+public:
+    TimedSteps(Game::GameSession& session, bool record) : session(session), record(record) {}
+
+    void Step() {
+        if (!record) {
+            session.Step(FrameTime);
+            return;
+        }
+        const auto begin = std::chrono::steady_clock::now();
+        session.Step(FrameTime);
+        times.Add(std::chrono::duration<float>(std::chrono::steady_clock::now() - begin).count());
+    }
+
+    void Print() const {
+        if (!record) return;
+        std::printf("frame stats: %zu frame steps; step time median %.3f ms, 99th percentile %.3f ms\n", times.Count(),
+                    1000.0f * times.Median(), 1000.0f * times.Percentile(99.0f));
+    }
+
+private:
+    Game::GameSession& session;
+    bool record;
+    FrameStats times;
+};
+
 }  // namespace
 
 int RunHeadless(const Options& options) {
-    if (options.stage > 0) Prefs::SetInt(Game::World::StageNumberKey, options.stage);
-    Game::SessionSettings settings;
-    settings.contentDir = options.contentDir;
-    auto created = Game::GameSession::Create(settings);
-    if (!created) {
-        std::fprintf(stderr, "sinkhole: cannot load the game: %s\n", created.ErrorText().c_str());
+    auto started = StartGame(options);
+    if (!started) {
+        std::fprintf(stderr, "sinkhole: %s\n", started.ErrorText().c_str());
         return 1;
     }
-    Game::GameSession& session = *created.Value();
+    Game::GameSession& session = *started.Value();
     Game::MainScene* conductor = session.Conductor();
-    if (!conductor) {
-        std::fprintf(stderr, "sinkhole: the game scene has no MainScene\n");
-        return 1;
-    }
     Scene& scene = session.GetScene();
     Game::AutoPlayer player(options.seed);
+    TimedSteps steps(session, options.frameStats);
 
     if (!options.autoplay) {
         std::printf("sinkhole: headless, no player: running %d frames\n", options.frames);
-        for (int i = 0; i < options.frames; ++i) session.Step(FrameTime);
+        for (int i = 0; i < options.frames; ++i) steps.Step();
         std::printf("done: %d frames, %.1f s of game time\n", options.frames, scene.Time().time);
+        steps.Print();
         return 0;
     }
 
@@ -86,12 +111,15 @@ int RunHeadless(const Options& options) {
             if (played >= options.stages) break;
         }
         player.Think(scene, session.GetInput());
-        session.Step(FrameTime);
+        steps.Step();
     }
+    // The sample after the first stage is part of the peak too.
+    const ResidentMemory memory = ReadResidentMemory();
     std::printf("summary: %d stages, %d won, %d lost; live objects %zu, meshes %zu, routines %zu; "
                 "peak memory %.1f MB (%.1f MB after the first stage, %.1f MB now)\n",
                 played, won, played - won, scene.ObjectCount(), static_cast<std::size_t>(Engine::Mesh::LiveCount()), scene.Routines().LiveCount(),
-                Megabytes(PeakResidentBytes()), Megabytes(residentAfterFirst), Megabytes(CurrentResidentBytes()));
+                Megabytes(std::max(memory.peak, residentAfterFirst)), Megabytes(residentAfterFirst), Megabytes(memory.current));
+    steps.Print();
     return 0;
 }
 

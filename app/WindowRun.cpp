@@ -5,14 +5,13 @@
 #include <memory>
 #include <optional>
 
+#include "app/GameStart.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/flow/World.h"
 #include "game/session/GameSession.h"
 #include "platform/render/FrameStats.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
-#include "platform/storage/Prefs.h"
 
 namespace App {
 
@@ -45,12 +44,9 @@ std::optional<Running> Start(const Options& options, bool visible) {
     running.window = std::move(window.Value());
     std::printf("sinkhole: %s\n", running.window->Description().c_str());
 
-    if (options.stage > 0) Prefs::SetInt(Game::World::StageNumberKey, options.stage);
-    Game::SessionSettings sessionSettings;
-    sessionSettings.contentDir = options.contentDir;
-    auto session = Game::GameSession::Create(sessionSettings);
+    auto session = StartGame(options);
     if (!session) {
-        std::fprintf(stderr, "sinkhole: cannot load the game: %s\n", session.ErrorText().c_str());
+        std::fprintf(stderr, "sinkhole: %s\n", session.ErrorText().c_str());
         return std::nullopt;
     }
     running.session = std::move(session.Value());

@@ -5,22 +5,30 @@
 #include <string>
 #include <vector>
 
+#include "app/CloseStream.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
 #include "platform/files/AppPaths.h"
+#include "platform/files/Files.h"
 #include "platform/render/Window.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Prefs.h"
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const App::ParseResult parsed = App::ParseCommandLine(arguments);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "sinkhole: %s\n\n%s", parsed.error.c_str(), App::UsageText().c_str());
-        return 2;
+namespace {
+
+/// The content folder: --content-dir, else the one found from the program's own folder.
+Engine::Result<std::string> ContentFolder(const App::Options& options) {
+    if (!options.contentDir.empty()) {
+        if (!Engine::Files::IsFolder(options.contentDir)) return Engine::Error{"--content-dir '" + options.contentDir + "' is not a folder"};
+        return options.contentDir;
     }
-    const App::Options& options = parsed.options;
+    auto found = Engine::AppPaths::DefaultContentFolder();
+    if (!found) return Engine::Error{found.ErrorText() + "; give the content folder with --content-dir"};
+    return found.Value().string();
+}
+
+int Run(const App::Options& options) {
     if (options.help) {
         std::printf("%s", App::UsageText().c_str());
         return 0;
@@ -29,6 +37,14 @@ int main(int argc, char** argv) {
         std::printf("sinkhole %s\n", SINKHOLE_VERSION);
         return 0;
     }
+
+    App::Options run = options;
+    auto content = ContentFolder(options);
+    if (!content) {
+        std::fprintf(stderr, "sinkhole: %s\n", content.ErrorText().c_str());
+        return 1;
+    }
+    run.contentDir = content.Value();
 
     if (!options.dataDir.empty()) Engine::AppPaths::SetDataFolder(options.dataDir);
     if (!options.cacheDir.empty()) Engine::AppPaths::SetCacheFolder(options.cacheDir);
@@ -39,8 +55,6 @@ int main(int argc, char** argv) {
     }
     Engine::Prefs::Bind(store.Value().get());
 
-    App::Options run = options;
-    if (run.contentDir.empty()) run.contentDir = SINKHOLE_CONTENT_DIR;
     int code = 0;
     std::string noDisplay;
     if (!run.screenshot.empty()) {
@@ -56,5 +70,24 @@ int main(int argc, char** argv) {
         code = App::RunHeadless(run);
     }
     Engine::Prefs::Bind(nullptr);
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const App::ParseResult parsed = App::ParseCommandLine(arguments);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "sinkhole: %s\n\n%s", parsed.error.c_str(), App::UsageText().c_str());
+        return 2;
+    }
+    const int code = Run(parsed.options);
+    // Output still buffered is written now; a write that failed before (a full disk,
+    // a closed pipe) is reported here too, so it never passes as success.
+    if (const Engine::Result<void> closed = App::CloseStream(stdout, "the output"); !closed) {
+        std::fprintf(stderr, "sinkhole: %s\n", closed.ErrorText().c_str());
+        return 1;
+    }
     return code;
 }

@@ -1,0 +1,29 @@
+#include "app/GameStart.h"
+
+#include "game/flow/MainScene.h"
+#include "game/flow/World.h"
+#include "platform/storage/Prefs.h"
+
+namespace App {
+
+using namespace Engine;
+
+Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options) {
+    Game::SessionSettings settings;
+    settings.contentDir = options.contentDir;
+    auto created = Game::GameSession::Create(settings);
+    if (!created) return Error{"cannot load the game: " + created.ErrorText()};
+    std::unique_ptr<Game::GameSession> session = std::move(created.Value());
+    Game::MainScene* conductor = session->Conductor();
+    if (!conductor) return Error{"cannot load the game: its scene has no MainScene"};
+    if (options.stage) {
+        // The first stage is loaded on the first frame, so the number saved now is the one it loads.
+        const Game::World* world = conductor->world.Get();
+        if (!world) return Error{"cannot start at --stage " + std::to_string(*options.stage) + ": the game scene has no World"};
+        if (*options.stage > world->StageCount()) return Error{StageOutOfRange(*options.stage, world->StageCount())};
+        Prefs::SetInt(Game::World::StageNumberKey, *options.stage);
+    }
+    return session;
+}
+
+}  // namespace App

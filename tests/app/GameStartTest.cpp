@@ -1,0 +1,79 @@
+#include "app/GameStart.h"
+
+#include <gtest/gtest.h>
+
+#include "game/flow/MainScene.h"
+#include "game/flow/World.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Prefs.h"
+#include "tests/common/StoreFixture.h"
+#include "tests/platform/files/TempFolder.h"
+
+namespace App {
+namespace {
+
+using Game::World;
+
+/// The real content with a fresh store in which stage 2 is saved.
+class GameStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.contentDir = SINKHOLE_CONTENT_DIR;
+        Engine::Prefs::SetInt(World::StageNumberKey, SavedStage);
+        auto probe = StartGame(options);
+        ASSERT_TRUE(probe) << probe.ErrorText();
+        stageCount = probe.Value()->Conductor()->world->StageCount();
+        ASSERT_GT(stageCount, SavedStage);
+    }
+
+    /// The number of the stage the game loads on its first frames.
+    static int LoadedStage(Game::GameSession& session) {
+        const World* world = session.Conductor()->world.Get();
+        for (int frame = 0; frame < 120 && world->loadedStageNumber == 0; ++frame) session.Step();
+        return world->loadedStageNumber;
+    }
+
+    static constexpr int SavedStage = 2;
+    Testing::BoundStore store;
+    Options options;
+    int stageCount = 0;
+};
+
+TEST_F(GameStart, StageGivenIsTheOneLoadedFromTheFirstToTheLast) {
+    for (const int stage : {1, stageCount}) {
+        SCOPED_TRACE(stage);
+        options.stage = stage;
+        auto started = StartGame(options);
+        ASSERT_TRUE(started) << started.ErrorText();
+        EXPECT_EQ(LoadedStage(*started.Value()), stage);
+    }
+}
+
+TEST_F(GameStart, WithoutStageTheSavedOneIsLoaded) {
+    auto started = StartGame(options);
+    ASSERT_TRUE(started) << started.ErrorText();
+    EXPECT_EQ(LoadedStage(*started.Value()), SavedStage);
+}
+
+TEST_F(GameStart, StageBeyondTheContentIsRefusedAndTheSavedOneKept) {
+    options.stage = stageCount + 1;
+    auto started = StartGame(options);
+    ASSERT_FALSE(started);
+    EXPECT_EQ(started.ErrorText(), "--stage must be a whole number from 1 to " + std::to_string(stageCount) +
+                                       " (the stages of the content), got '" + std::to_string(stageCount + 1) + "'");
+    EXPECT_EQ(Engine::Prefs::GetInt(World::StageNumberKey, 0), SavedStage);
+}
+
+TEST(GameStartContent, AFolderWithoutTheGameIsAnErrorToShow) {
+    Testing::BoundStore store;
+    Engine::TempFolder empty;
+    Options options;
+    options.contentDir = empty.Path().string();
+    Engine::LogCapture quiet;
+    auto started = StartGame(options);
+    ASSERT_FALSE(started);
+    EXPECT_TRUE(started.ErrorText().starts_with("cannot load the game: ")) << started.ErrorText();
+}
+
+}  // namespace
+}  // namespace App
