@@ -23,8 +23,12 @@ void LoadNumbers(float* out, int count, const Json& v, LoadContext& c) {
         c.Fail("expected a list of " + std::to_string(count) + " numbers, got " + JsonKind(v));
     }
     for (int i = 0; i < count; ++i) {
-        if (!v[static_cast<std::size_t>(i)].is_number()) c.Fail("expected a list of numbers, item " + std::to_string(i) + " is " + JsonKind(v[i]));
-        out[i] = v[static_cast<std::size_t>(i)].get<float>();
+        const Json& item = v[static_cast<std::size_t>(i)];
+        if (!item.is_number()) c.Fail("expected a list of numbers, item " + std::to_string(i) + " is " + JsonKind(item));
+        const std::string field = c.field;
+        c.field = field + "[" + std::to_string(i) + "]";
+        out[i] = ReadNumber<float>(item, c);
+        c.field = field;
     }
 }
 
@@ -32,7 +36,10 @@ void LoadFields(const std::vector<FieldInfo>& fields, void* object, const Json& 
                 std::initializer_list<std::string_view> reserved) {
     if (!value.is_object()) context.Fail("expected an object, got " + JsonKind(value));
     const std::string outer = context.field;
-    for (const auto& [key, item] : value.items()) {
+    for (const auto& entry : value.items()) {
+        // Named copies: lambdas cannot capture structured bindings on every compiler we build with.
+        const std::string& key = entry.key();
+        const Json& item = entry.value();
         if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
         const auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == key; });
         context.field = outer.empty() ? key : outer + "." + key;

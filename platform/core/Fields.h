@@ -11,7 +11,14 @@
 // content (with errors naming file, object and field), copies live objects
 // (remapping references into the copied tree) and writes values out for
 // debugging. How a value type is read and copied is told by FieldCodec<T>.
+// A numeric field may declare the values it accepts; content outside them is
+// an error naming the field:
+//
+//       f.Field("speed", &Enemy::speed, 3.0f).Range(0.1f, 20.0f);
 
+#include <charconv>
+#include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -22,6 +29,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Assert.h"
 #include "platform/core/FieldContext.h"
 #include "platform/core/Math.h"
 
@@ -45,12 +53,53 @@ struct FieldCodec;
 template <typename T>
 concept HasFieldCodec = requires { sizeof(FieldCodec<T>); };
 
+/// A number as content shows it: the shortest text that reads back to the same value.
+template <typename N>
+std::string NumberText(N value) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
+}
+
+template <typename T>
+class FieldList;
+
+/// What FieldList::Field returns: adds rules to the field it has just described.
+template <typename T, typename C, typename M>
+class FieldSpec {
+public:
+    FieldSpec(FieldInfo& info, M C::*member, M initial) : info(info), member(member), initial(std::move(initial)) {}
+
+    /// Accepts only values from `min` to `max` (both included); content with
+    /// any other value fails to load, naming the field and both bounds.
+    FieldSpec& Range(M min, M max)
+        requires(std::is_arithmetic_v<M> && !std::is_same_v<M, bool>)
+    {
+        ENGINE_ASSERT(initial >= min && initial <= max, "field '" + info.name + "': the range must hold the default");
+        info.load = [load = std::move(info.load), member = member, min, max](void* object, const Json& value,
+                                                                             LoadContext& context) {
+            load(object, value, context);
+            const M loaded = static_cast<T*>(object)->*member;
+            if (loaded < min || loaded > max) {
+                context.Fail(value.dump() + " is out of range: the field takes " + NumberText(min) + " to " + NumberText(max));
+            }
+        };
+        return *this;
+    }
+
+private:
+    // Refers into the list's vector: use the spec before describing the next field.
+    FieldInfo& info;
+    M C::*member;
+    M initial;
+};
+
 template <typename T>
 class FieldList {
 public:
     /// Describes `member` under `name` with the given default.
     template <typename C, typename M, typename D>
-    FieldList& Field(std::string name, M C::*member, D&& defaultValue) {
+    FieldSpec<T, C, M> Field(std::string name, M C::*member, D&& defaultValue) {
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the described type or a base");
         static_assert(HasFieldCodec<M>, "no FieldCodec for this member type");
         M initial = M(std::forward<D>(defaultValue));
@@ -65,12 +114,12 @@ public:
         };
         info.save = [member](const void* object) { return FieldCodec<M>::Save(static_cast<const T*>(object)->*member); };
         fields.push_back(std::move(info));
-        return *this;
+        return FieldSpec<T, C, M>(fields.back(), member, std::move(initial));
     }
 
     /// Describes `member` with its value-initialised default (0, false, empty).
     template <typename C, typename M>
-    FieldList& Field(std::string name, M C::*member) {
+    FieldSpec<T, C, M> Field(std::string name, M C::*member) {
         return Field(std::move(name), member, M{});
     }
 
@@ -160,12 +209,19 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static Json Save(T v) { return v; }
 };
 
+/// The JSON number `v` as a T; a number beyond what T holds is a content error
+/// (converting it would give infinity, or undefined behaviour).
+template <std::floating_point T>
+T ReadNumber(const Json& v, LoadContext& c) {
+    if (!v.is_number()) c.Fail("expected a number, got " + JsonKind(v));
+    const double number = v.get<double>();
+    if (std::abs(number) > static_cast<double>(std::numeric_limits<T>::max())) c.Fail("the number " + v.dump() + " is too large");
+    return static_cast<T>(number);
+}
+
 template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : TrivialCopy<T> {
-    static void Load(T& out, const Json& v, LoadContext& c) {
-        if (!v.is_number()) c.Fail("expected a number, got " + JsonKind(v));
-        out = v.get<T>();
-    }
+    static void Load(T& out, const Json& v, LoadContext& c) { out = ReadNumber<T>(v, c); }
     static Json Save(T v) { return v; }
 };
 

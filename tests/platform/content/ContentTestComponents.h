@@ -15,7 +15,7 @@ struct Wave {
     float delay = 0.0f;
     static void Describe(Engine::FieldList<Wave>& f) {
         f.Field("count", &Wave::count, 1);
-        f.Field("delay", &Wave::delay, 0.5f);
+        f.Field("delay", &Wave::delay, 0.5f).Range(0.0f, 60.0f);
     }
 };
 
@@ -31,8 +31,8 @@ public:
     Engine::Ref<Engine::SceneObject> anchor;
     Engine::TemplateRef enemy;
     static void Describe(Engine::FieldList<Spawner>& f) {
-        f.Field("enemyCount", &Spawner::enemyCount, 5);
-        f.Field("speed", &Spawner::speed, 2.5f);
+        f.Field("enemyCount", &Spawner::enemyCount, 5).Range(1, 50);
+        f.Field("speed", &Spawner::speed, 2.5f).Range(0.5f, 10.0f);
         f.Field("label", &Spawner::label, "spawner");
         f.Field("offset", &Spawner::offset, Engine::Vec3(0, 1, 0));
         f.Field("loop", &Spawner::loop);
