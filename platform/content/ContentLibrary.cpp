@@ -1,5 +1,6 @@
 #include "platform/content/ContentLibrary.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/content/TemplateLoader.h"
@@ -10,12 +11,14 @@ ContentLibrary::ContentLibrary(std::filesystem::path folder) : root(std::move(fo
     std::error_code ec;
     std::filesystem::recursive_directory_iterator it(root, ec), end;
     if (ec) {
-        indexErrors.push_back(root.string() + ": cannot read the content folder: " + ec.message());
+        folderError = root.string() + ": cannot read the content folder: " + ec.message();
+        indexErrors.push_back(folderError);
         return;
     }
     for (; it != end; it.increment(ec)) {
         if (ec) {
-            indexErrors.push_back(root.string() + ": " + ec.message());
+            folderError = root.string() + ": cannot read the whole content folder: " + ec.message();
+            indexErrors.push_back(folderError);
             break;
         }
         const std::filesystem::path& path = it->path();
@@ -50,17 +53,23 @@ TemplateRef ContentLibrary::Find(const std::string& name, std::string& error) {
     if (const auto it = loaded.find(name); it != loaded.end()) return it->second;
     const auto file = files.find(name);
     if (file == files.end()) {
-        error = "no template named '" + name + "' in " + root.string();
+        error = folderError.empty() ? "no template named '" + name + "' in " + root.string() : folderError;
         return nullptr;
     }
-    if (loading.count(name)) {
+    if (std::find(loading.begin(), loading.end(), name) != loading.end()) {
         error = "template '" + name + "' refers to itself";
         return nullptr;
     }
-    loading.insert(name);
+    // Each link of the chain is a nested load: an endless chain would end the stack.
+    if (loading.size() >= static_cast<std::size_t>(MaxTemplateChain)) {
+        error = "more than " + std::to_string(MaxTemplateChain) + " templates refer to one another in a chain, from '" +
+                loading.front() + "' to '" + name + "'";
+        return nullptr;
+    }
+    loading.push_back(name);
     Result<TemplateRef> result =
         LoadTemplateFile(file->second, [this](const std::string& other, std::string& why) { return Find(other, why); });
-    loading.erase(name);
+    loading.pop_back();
     if (!result) {
         error = result.ErrorText();
         return nullptr;

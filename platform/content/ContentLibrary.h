@@ -1,11 +1,10 @@
 #pragma once
 // The content folder: every *.json file below it is a template named after
 // its file stem. Templates load on first use, are cached, and may refer to
-// other templates by name.
+// other templates by name, at most MaxTemplateChain deep.
 
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,10 @@
 #include "platform/core/Template.h"
 
 namespace Engine {
+
+/// Templates loading one another in a chain (a scene, its stage, the stage's
+/// enemy, ...); the shipped content needs 4.
+inline constexpr int MaxTemplateChain = 16;
 
 class ContentLibrary {
 public:
@@ -28,15 +31,21 @@ public:
     std::filesystem::path FileOf(const std::string& name) const;
     /// Loads every file; returns one error text per failing file (empty when all are sound).
     std::vector<std::string> Validate();
+    /// The templates loaded so far, by name.
+    const std::map<std::string, TemplateRef>& Loaded() const { return loaded; }
+    /// Why the folder could not be read; empty when it could.
+    const std::string& FolderError() const { return folderError; }
 
 private:
     TemplateRef Find(const std::string& name, std::string& error);
 
     std::filesystem::path root;
     std::map<std::string, std::filesystem::path> files;
+    std::string folderError;
     std::vector<std::string> indexErrors;
     std::map<std::string, TemplateRef> loaded;
-    std::set<std::string> loading;
+    // The chain of templates being loaded, outermost first.
+    std::vector<std::string> loading;
 };
 
 }  // namespace Engine

@@ -1,8 +1,10 @@
 #include "platform/content/TemplateLoader.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
+#include "platform/content/ContentParser.h"
 #include "platform/core/ComponentType.h"
 #include "platform/core/Layers.h"
 #include "platform/files/Files.h"
@@ -35,15 +37,17 @@ public:
             const Json& objects = document["objects"];
             if (!objects.is_array()) context.Fail("'objects' must be a list");
             if (document.size() != 1) context.Fail("a scene file holds only 'objects'");
-            for (const Json& spec : objects) BuildObject(spec, nullptr, "", target.Name());
+            for (const Json& spec : objects) BuildObject(spec, nullptr, "", target.Name(), 1);
         } else {
-            BuildObject(document, nullptr, "", target.Name());
+            BuildObject(document, nullptr, "", target.Name(), 1);
         }
         for (const PendingComponent& pending : components) LoadComponent(pending);
     }
 
 private:
-    void BuildObject(const Json& spec, SceneObject* parent, const std::string& parentPath, const std::string& fallbackName) {
+    // `depth` counts the objects from the root down to this one, the root being 1.
+    void BuildObject(const Json& spec, SceneObject* parent, const std::string& parentPath, const std::string& fallbackName,
+                     int depth) {
         context.component.clear();
         context.field.clear();
         if (!spec.is_object()) {
@@ -51,6 +55,8 @@ private:
             context.Fail("expected an object description, got " + JsonKind(spec));
         }
         std::string name = fallbackName;
+        // Until it is made, a copy goes by its template's name, as its root usually does.
+        if (const auto it = spec.find("template"); it != spec.end() && it->is_string()) name = it->get<std::string>();
         if (const auto it = spec.find("name"); it != spec.end()) {
             context.objectPath = parentPath;
             context.field = "name";
@@ -59,7 +65,8 @@ private:
             context.field.clear();
         }
         context.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
-        SceneObject& object = MakeObject(spec, name, parent);
+        if (depth > MaxObjectDepth) context.Fail("objects nest more than " + std::to_string(MaxObjectDepth) + " deep");
+        SceneObject& object = MakeObject(spec, name, parent, depth);
         const std::string path = parentPath.empty() ? object.Name() : parentPath + "/" + object.Name();
         context.objectPath = path;
         RegisterPaths(object, path);
@@ -107,13 +114,13 @@ private:
                 context.field = "children";
                 context.Fail("expected a list of objects");
             }
-            for (const Json& child : *it) BuildObject(child, &object, path, "Object");
+            for (const Json& child : *it) BuildObject(child, &object, path, "Object", depth + 1);
         }
     }
 
     // A plain object, or with "template": a copy of that template's root
     // (its properties below may then override the copy's).
-    SceneObject& MakeObject(const Json& spec, const std::string& name, SceneObject* parent) {
+    SceneObject& MakeObject(const Json& spec, const std::string& name, SceneObject* parent, int depth) {
         const auto it = spec.find("template");
         if (it == spec.end()) return target.CreateObject(name, parent);
         context.field = "template";
@@ -123,10 +130,22 @@ private:
         TemplateRef source = context.findTemplate(it->get<std::string>(), error);
         if (!source) context.Fail(error);
         if (!source->Root()) context.Fail("template '" + source->Name() + "' has no object");
+        if (const int levels = Height(*source->Root()); depth + levels - 1 > MaxObjectDepth) {
+            context.Fail("objects nest more than " + std::to_string(MaxObjectDepth) + " deep: the copy of template '" +
+                         source->Name() + "' adds " + std::to_string(levels) + " levels here, below " +
+                         std::to_string(depth - 1));
+        }
         context.field.clear();
         SceneObject& copy = target.CopyObject(*source->Root(), parent);
         if (spec.contains("name")) copy.SetName(name);
         return copy;
+    }
+
+    // Levels of objects from `object` down to its deepest descendant, itself included.
+    static int Height(const SceneObject& object) {
+        int below = 0;
+        for (const Transform* child : object.GetTransform().Children()) below = std::max(below, Height(child->Object()));
+        return below + 1;
     }
 
     void RegisterPaths(SceneObject& object, const std::string& path) {
@@ -201,13 +220,9 @@ Result<TemplateRef> LoadTemplate(const Json& document, const std::string& name, 
 Result<TemplateRef> LoadTemplateFile(const std::filesystem::path& file, const TemplateFinder& findTemplate) {
     Result<std::string> text = Files::ReadText(file);
     if (!text) return Error{text.ErrorText()};
-    Json document;
-    try {
-        document = Json::parse(text.Value());
-    } catch (const Json::parse_error& e) {
-        return Error{file.string() + ": not valid JSON: " + e.what()};
-    }
-    return LoadTemplate(document, file.stem().string(), file.string(), findTemplate);
+    Result<Json> document = ParseContent(text.Value(), file.string(), file.stem().string());
+    if (!document) return Error{document.ErrorText()};
+    return LoadTemplate(document.Value(), file.stem().string(), file.string(), findTemplate);
 }
 
 }  // namespace Engine

@@ -9,6 +9,8 @@
 // the component's own field names; references name objects by their path in
 // the file. Loading is all or nothing: on any error the result is an error
 // naming the file, the object path and the field, and nothing is kept.
+// Objects nest at most MaxObjectDepth deep, so nothing that walks a tree can
+// run out of stack.
 
 #include <filesystem>
 #include <functional>
@@ -19,6 +21,10 @@
 #include "platform/core/Template.h"
 
 namespace Engine {
+
+/// Objects inside one another in one template, copies of other templates
+/// included; the shipped content needs 4.
+inline constexpr int MaxObjectDepth = 32;
 
 using TemplateFinder = std::function<TemplateRef(const std::string& name, std::string& error)>;
 

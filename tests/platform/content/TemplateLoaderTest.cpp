@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "platform/content/ContentLibrary.h"
-#include "platform/content/TemplateLoader.h"
 #include "platform/core/Layers.h"
-#include "tests/common/SceneFixture.h"
-#include "tests/platform/content/ContentTestComponents.h"
+#include "tests/platform/content/ContentFixtures.h"
 
 using namespace Engine;
 using namespace ContentTest;
@@ -24,15 +19,6 @@ const char* const StageJson = R"({
     { "name": "Off", "active": false }
   ]
 })";
-
-class Content : public Testing::SceneFixture {
-protected:
-    Content() { Register(); }
-
-    Result<TemplateRef> Load(const std::string& text, const std::string& file = "stages/stage1.json") {
-        return LoadTemplate(Json::parse(text), "stage1", file);
-    }
-};
 
 }  // namespace
 
@@ -89,6 +75,59 @@ TEST_F(Content, ErrorsNameFileObjectPathAndField) {
     }
 }
 
+TEST_F(Content, NumericLayersRunFromZeroToThirtyOne) {
+    for (const int layer : {0, 31}) {
+        Result<TemplateRef> loaded = Load(R"({"name": "Stage", "layer": )" + std::to_string(layer) + "}");
+        ASSERT_TRUE(loaded) << loaded.ErrorText();
+        EXPECT_EQ(loaded.Value()->Root()->Layer(), layer);
+    }
+    for (const char* layer : {"32", "-1", "4294967296"}) {
+        Result<TemplateRef> loaded = Load(std::string(R"({"name": "Stage", "children": [{"name": "Rock", "layer": )") + layer + "}]}");
+        ASSERT_FALSE(loaded) << layer;
+        EXPECT_NE(loaded.ErrorText().find("stages/stage1.json: object 'Stage/Rock', field 'layer': "), std::string::npos)
+            << loaded.ErrorText();
+    }
+}
+
+// Siblings may share a name, but a reference through that name is ambiguous
+// and must not silently take one of them.
+TEST_F(Content, AReferenceThroughASharedPathIsAnError) {
+    const std::string twins = R"("children": [{"name": "Twin", "children": [{"name": "Leaf"}]}, {"name": "Solo"},
+                                             {"name": "Twin", "children": [{"name": "Leaf"}]}])";
+    struct Case {
+        const char* target;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Stage/Twin", "the path 'Stage/Twin' names more than one object"},
+        {"Stage/Twin/Leaf", "the path 'Stage/Twin/Leaf' names more than one object"},
+    };
+    for (const Case& c : cases) {
+        Result<TemplateRef> loaded =
+            Load(R"({"name": "Stage", "components": [{"type": "TestFollower", "target": ")" + std::string(c.target) + R"("}], )" + twins + "}");
+        ASSERT_FALSE(loaded) << c.target;
+        EXPECT_EQ(loaded.ErrorText(),
+                  std::string("stages/stage1.json: object 'Stage', component 'TestFollower', field 'target': ") + c.expected);
+    }
+    Result<TemplateRef> unique =
+        Load(R"({"name": "Stage", "components": [{"type": "TestFollower", "target": "Stage/Solo"}], )" + twins + "}");
+    ASSERT_TRUE(unique) << unique.ErrorText();
+    EXPECT_EQ(unique.Value()->Root()->GetComponent<Follower>()->target->Name(), "Solo");
+}
+
+TEST_F(ContentFolder, TwoCopiesOfATemplateShareTheirPath) {
+    Write("Runner.json", R"({"name": "Runner"})");
+    Write("Group.json", R"({"name": "Group", "components": [{"type": "TestFollower", "target": "Group/Runner"}],
+                            "children": [{"template": "Runner"}, {"template": "Runner"}]})");
+    ContentLibrary library(root);
+    Result<TemplateRef> group = library.Get("Group");
+    ASSERT_FALSE(group);
+    EXPECT_NE(group.ErrorText().find("Group.json: object 'Group', component 'TestFollower', field 'target': the path "
+                                     "'Group/Runner' names more than one object"),
+              std::string::npos)
+        << group.ErrorText();
+}
+
 TEST_F(Content, FailedLoadLeavesNothingBehind) {
     const std::size_t objects = scene.ObjectCount();
     Result<TemplateRef> loaded = Load(R"({"name": "Stage", "children": [{"name": "A"}, {"name": "B",
@@ -97,18 +136,6 @@ TEST_F(Content, FailedLoadLeavesNothingBehind) {
     EXPECT_EQ(scene.ObjectCount(), objects);
     EXPECT_TRUE(log.Lines().empty()) << "an expected failure is a result, not a crash or log noise";
 }
-
-class ContentFolder : public Content {
-protected:
-    ContentFolder() {
-        root = std::filesystem::temp_directory_path() / ("sinkhole-content-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "stages");
-    }
-    ~ContentFolder() override { std::filesystem::remove_all(root); }
-    void Write(const std::string& relative, const std::string& text) { std::ofstream(root / relative) << text; }
-    std::filesystem::path root;
-};
 
 TEST_F(ContentFolder, TemplatesReferToOtherTemplatesByName) {
     Write("Runner.json", R"({"name": "Runner", "components": [{"type": "TestFollower"}]})");
@@ -136,7 +163,7 @@ TEST_F(ContentFolder, ValidateReportsEveryBrokenFile) {
     EXPECT_NE(all.find("Bad.json: object 'Bad', component 'TestSpawner', field 'enemy': no template named 'Nobody'"),
               std::string::npos) << all;
     EXPECT_NE(all.find("template 'Loop' refers to itself"), std::string::npos) << all;
-    EXPECT_NE(all.find("Broken.json: not valid JSON"), std::string::npos) << all;
+    EXPECT_NE(all.find("Broken.json: object 'Broken', field 'name': not valid JSON"), std::string::npos) << all;
 }
 
 TEST_F(ContentFolder, ObjectsCanBeCopiesOfOtherTemplates) {
