@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/enemy/Enemy.h"
+#include "game/flow/MainScene.h"
 #include "game/flow/World.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/stage/EnemyGen.h"
@@ -40,6 +41,17 @@ public:
         }
     }
 
+    // The game runs the scene through its MainScene and plays the stages of its World.
+    void CheckScene(const Template& scene) {
+        bool hasWorld = false, hasConductor = false;
+        for (const SceneObject* root : scene.Roots()) {
+            hasWorld = hasWorld || root->GetComponentInChildren<World>(true);
+            hasConductor = hasConductor || root->GetComponentInChildren<MainScene>(true);
+        }
+        if (!hasWorld) problems.push_back(file + ": the scene '" + scene.Name() + "' has no World (it holds the stages)");
+        if (!hasConductor) problems.push_back(file + ": the scene '" + scene.Name() + "' has no MainScene (it runs the game)");
+    }
+
 private:
     void Report(const SceneObject& object, const std::string& problem) {
         problems.push_back(file + ": object '" + object.Path() + "': " + problem);
@@ -54,15 +66,16 @@ private:
     }
 
     void CheckObject(const SceneObject& object) {
-        if (const World* world = object.GetComponent<World>()) {
-            if (object.GetTransform().ChildCount() == 0) Report(object, "the World has no stage anchor (it needs a first child)");
-            if (world->stages.empty()) Report(object, "the World has no stages");
-            for (std::size_t i = 0; i < world->stages.size(); ++i) {
-                if (!world->stages[i]) Report(object, "stage " + std::to_string(i + 1) + " of the World names no template");
-            }
+        if (const World* world = object.GetComponent<World>()) CheckWorld(object, *world);
+        if (const MainScene* conductor = object.GetComponent<MainScene>()) {
+            if (!conductor->world || !conductor->mainUI) Report(object, "the MainScene needs its world and its mainUI");
         }
         if (const Stage* stage = object.GetComponent<Stage>()) {
             if (!stage->playerCtrl) Report(object, "the Stage has no player (playerCtrl)");
+            // The stage is won when as many enemies have fallen as its active generators put out.
+            std::vector<EnemyGen*> generators;
+            object.GetComponentsInChildren<EnemyGen>(generators);
+            if (generators.empty()) Report(object, "the Stage has no active EnemyGen: with no enemies it can never be won");
         }
         if (const EnemyGen* gen = object.GetComponent<EnemyGen>()) CheckGenerator(object, *gen);
         // The hole excludes obstacles from the holed ground through their colliders.
@@ -71,10 +84,21 @@ private:
         }
     }
 
-    void CheckGenerator(const SceneObject& object, const EnemyGen& gen) {
-        if (gen.enemyCount < 1) {
-            Report(object, "EnemyGen enemyCount must be at least 1, got " + std::to_string(gen.enemyCount));
+    void CheckWorld(const SceneObject& object, const World& world) {
+        if (object.GetTransform().ChildCount() == 0) Report(object, "the World has no stage anchor (it needs a first child)");
+        if (world.stages.empty()) Report(object, "the World has no stages");
+        for (std::size_t i = 0; i < world.stages.size(); ++i) {
+            const TemplateRef& stage = world.stages[i];
+            const std::string number = "stage " + std::to_string(i + 1) + " of the World";
+            if (!stage) {
+                Report(object, number + " names no template");
+            } else if (!stage->Root() || !stage->Root()->GetComponent<Stage>()) {
+                Report(object, number + " ('" + stage->Name() + "') is no stage (no Stage at its root)");
+            }
         }
+    }
+
+    void CheckGenerator(const SceneObject& object, const EnemyGen& gen) {
         if (gen.enemyStampede) {
             if (!gen.enemyStampedeTemplate) {
                 Report(object, "a stampede EnemyGen needs its enemyStampedeTemplate");
@@ -92,15 +116,41 @@ private:
     std::vector<std::string>& problems;
 };
 
+void CheckTemplate(const ContentLibrary& library, const std::string& name, const Template& content, const std::string& sceneName,
+                   std::vector<std::string>& problems) {
+    const std::string file = library.FileOf(name).string();
+    RuleChecker checker(file, problems);
+    checker.Check(content);
+    if (name == sceneName) checker.CheckScene(content);
+}
+
 }  // namespace
 
-std::vector<std::string> CheckGameContent(ContentLibrary& library) {
+std::string SceneAbsence(const ContentLibrary& library, const std::string& sceneName) {
+    if (library.Has(sceneName)) return {};
+    if (!library.FolderError().empty()) return library.FolderError();
+    const std::string folder = library.Root().string();
+    if (library.Names().empty()) return folder + ": the content folder holds no content files (*.json)";
+    return folder + ": no scene '" + sceneName + "' (" + sceneName + ".json), the one the game starts from";
+}
+
+std::vector<std::string> CheckGameContent(ContentLibrary& library, const std::string& sceneName) {
     std::vector<std::string> problems = library.Validate();
+    // An unreadable folder is reported by Validate already.
+    if (library.FolderError().empty()) {
+        if (std::string absent = SceneAbsence(library, sceneName); !absent.empty()) problems.push_back(std::move(absent));
+    }
     for (const std::string& name : library.Names()) {
         Result<TemplateRef> loaded = library.Get(name);
         if (!loaded) continue;  // already reported by Validate
-        RuleChecker(library.FileOf(name).string(), problems).Check(*loaded.Value());
+        CheckTemplate(library, name, *loaded.Value(), sceneName, problems);
     }
+    return problems;
+}
+
+std::vector<std::string> CheckLoadedContent(const ContentLibrary& library, const std::string& sceneName) {
+    std::vector<std::string> problems;
+    for (const auto& [name, content] : library.Loaded()) CheckTemplate(library, name, *content, sceneName, problems);
     return problems;
 }
 

@@ -15,7 +15,7 @@ namespace Game {
 using namespace Engine;
 using Quorvel::Standard::BehaviourExtensions;
 
-void Enemy::Describe(FieldList<Enemy>& f) { f.Field("speed", &Enemy::speed, 2.0f); }
+void Enemy::Describe(FieldList<Enemy>& f) { f.Field("speed", &Enemy::speed, 2.0f).Range(0.1f, 20.0f); }
 
 void Enemy::Awake() {
     body = GetComponent<Rigidbody>();

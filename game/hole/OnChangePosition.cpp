@@ -17,7 +17,7 @@ void OnChangePosition::Describe(FieldList<OnChangePosition>& f) {
     f.Field("ground2DColider", &OnChangePosition::ground2DColider);
     f.Field("generatedGroundCollider", &OnChangePosition::generatedGroundCollider);
     f.Field("groundCollider", &OnChangePosition::groundCollider);
-    f.Field("initialScale", &OnChangePosition::initialScale, 0.5f);
+    f.Field("initialScale", &OnChangePosition::initialScale, 0.5f).Range(0.01f, 10.0f);
 }
 
 void OnChangePosition::Start() {

@@ -25,8 +25,8 @@ void PlayerCtrl::Describe(FieldList<PlayerCtrl>& f) {
     f.Field("bulletStartPoint", &PlayerCtrl::bulletStartPoint);
     f.Field("previewBullets", &PlayerCtrl::previewBullets);
     f.Field("warning", &PlayerCtrl::warning);
-    f.Field("holeIncreaseRatio", &PlayerCtrl::holeIncreaseRatio, 1.0f);
-    f.Field("detectRadius", &PlayerCtrl::detectRadius, 5.0f);
+    f.Field("holeIncreaseRatio", &PlayerCtrl::holeIncreaseRatio, 1.0f).Range(0.01f, 20.0f);
+    f.Field("detectRadius", &PlayerCtrl::detectRadius, 5.0f).Range(0.0f, 100.0f);
 }
 
 float PlayerCtrl::ReloadTime(float scale) {

@@ -1,6 +1,7 @@
 #include "game/session/GameSession.h"
 
 #include "game/GameComponents.h"
+#include "game/content/ContentRules.h"
 #include "game/flow/MainScene.h"
 
 namespace Game {
@@ -15,8 +16,18 @@ GameSession::GameSession(const SessionSettings& settings)
 Result<std::unique_ptr<GameSession>> GameSession::Create(const SessionSettings& settings) {
     RegisterGameComponents();
     std::unique_ptr<GameSession> session(new GameSession(settings));
+    if (std::string absent = SceneAbsence(session->library, settings.sceneName); !absent.empty()) return Error{absent};
     Result<TemplateRef> content = session->library.Get(settings.sceneName);
     if (!content) return Error{content.ErrorText()};
+    // Content the rules reject cannot be played to an end (a stage without
+    // enemies, a world without stages): refuse it rather than run a game that hangs.
+    const std::vector<std::string> problems = CheckLoadedContent(session->library, settings.sceneName);
+    if (!problems.empty()) {
+        const std::size_t more = problems.size() - 1;
+        if (more == 0) return Error{problems.front()};
+        return Error{problems.front() + " (and " + std::to_string(more) + (more == 1 ? " more problem" : " more problems") +
+                     "; sinkhole-validate lists them all)"};
+    }
     session->scene.LoadScene(content.Value());
     return session;
 }

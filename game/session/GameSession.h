@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/content/ContentRules.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Result.h"
 #include "platform/core/Scene.h"
@@ -22,7 +23,7 @@ class MainScene;
 struct SessionSettings {
     std::filesystem::path contentDir;
     /// Name of the scene template to load.
-    std::string sceneName = "Game";
+    std::string sceneName = GameSceneName;
     int screenWidth = 720;
     int screenHeight = 1280;
 };
@@ -30,6 +31,8 @@ struct SessionSettings {
 class GameSession {
 public:
     /// Registers the game's components, loads the scene and makes it current.
+    /// Fails, saying why in one line, when the scene is missing, does not load,
+    /// or breaks a content rule (see CheckLoadedContent).
     static Engine::Result<std::unique_ptr<GameSession>> Create(const SessionSettings& settings);
 
     Engine::Scene& GetScene() { return scene; }

@@ -11,10 +11,10 @@ using namespace Engine;
 void EnemyGen::Describe(FieldList<EnemyGen>& f) {
     f.Field("enemyTemplate", &EnemyGen::enemyTemplate);
     f.Field("enemyStampedeTemplate", &EnemyGen::enemyStampedeTemplate);
-    f.Field("delayTime", &EnemyGen::delayTime, 5.0f);
-    f.Field("intervalTime", &EnemyGen::intervalTime, 1.0f);
-    f.Field("enemyCount", &EnemyGen::enemyCount, 5);
-    f.Field("speed", &EnemyGen::speed, 2.0f);
+    f.Field("delayTime", &EnemyGen::delayTime, 5.0f).Range(0.0f, 600.0f);
+    f.Field("intervalTime", &EnemyGen::intervalTime, 1.0f).Range(0.0f, 600.0f);
+    f.Field("enemyCount", &EnemyGen::enemyCount, 5).Range(1, 100);
+    f.Field("speed", &EnemyGen::speed, 2.0f).Range(0.1f, 20.0f);
     f.Field("enemyStampede", &EnemyGen::enemyStampede, false);
 }
 

@@ -64,7 +64,7 @@ public:
     bool IsSleeping() const;
 
     static void Describe(FieldList<Rigidbody>& f) {
-        f.Field("mass", &Rigidbody::mass, 1.0f);
+        f.Field("mass", &Rigidbody::mass, 1.0f).Range(0.001f, 100000.0f);
         f.Field("isKinematic", &Rigidbody::isKinematic, false);
         f.Field("useGravity", &Rigidbody::useGravity, true);
         f.Field("constraints", &Rigidbody::constraints, RigidbodyConstraints::None);

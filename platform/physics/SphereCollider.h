@@ -21,7 +21,7 @@ public:
     static void Describe(FieldList<SphereCollider>& f) {
         f.Base<Collider>();
         f.Field("center", &SphereCollider::center, Vec3(0.0f));
-        f.Field("radius", &SphereCollider::radius, 0.5f);
+        f.Field("radius", &SphereCollider::radius, 0.5f).Range(0.0f, 1000.0f);
     }
 
 private:

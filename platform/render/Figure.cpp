@@ -35,7 +35,7 @@ bool IsThin(FigurePartName name) { return name != FigurePartName::Body && name !
 
 void Figure::Describe(FieldList<Figure>& f) {
     f.Field("color", &Figure::color, Color::White());
-    f.Field("height", &Figure::height, 1.0f);
+    f.Field("height", &Figure::height, 1.0f).Range(0.01f, 100.0f);
 }
 
 void Figure::Awake() {

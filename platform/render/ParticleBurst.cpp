@@ -27,10 +27,10 @@ const std::vector<Color>& DefaultColors() {
 
 void ParticleBurst::Describe(FieldList<ParticleBurst>& f) {
     f.Field("colors", &ParticleBurst::colors);
-    f.Field("count", &ParticleBurst::count, 80);
-    f.Field("speed", &ParticleBurst::speed, 6.0f);
-    f.Field("lifetime", &ParticleBurst::lifetime, 1.5f);
-    f.Field("gravity", &ParticleBurst::gravity, 9.0f);
+    f.Field("count", &ParticleBurst::count, 80).Range(0, 10000);
+    f.Field("speed", &ParticleBurst::speed, 6.0f).Range(0.0f, 1000.0f);
+    f.Field("lifetime", &ParticleBurst::lifetime, 1.5f).Range(0.01f, 60.0f);
+    f.Field("gravity", &ParticleBurst::gravity, 9.0f).Range(-1000.0f, 1000.0f);
 }
 
 void ParticleBurst::OnEnable() {

@@ -7,7 +7,7 @@
 namespace Engine {
 
 void CanvasGroup::Describe(FieldList<CanvasGroup>& f) {
-    f.Field("alpha", &CanvasGroup::alpha, 1.0f);
+    f.Field("alpha", &CanvasGroup::alpha, 1.0f).Range(0.0f, 1.0f);
     f.Field("interactable", &CanvasGroup::interactable, true);
     f.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts, true);
 }

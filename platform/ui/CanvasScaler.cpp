@@ -7,10 +7,10 @@ namespace Engine {
 
 void CanvasScaler::Describe(FieldList<CanvasScaler>& f) {
     f.Field("uiScaleMode", &CanvasScaler::uiScaleMode, ScaleMode::ConstantPixelSize);
-    f.Field("scaleFactor", &CanvasScaler::scaleFactor, 1.0f);
+    f.Field("scaleFactor", &CanvasScaler::scaleFactor, 1.0f).Range(0.01f, 100.0f);
     f.Field("referenceResolution", &CanvasScaler::referenceResolution, Vec2(800.0f, 600.0f));
     f.Field("screenMatchMode", &CanvasScaler::screenMatchMode, ScreenMatchMode::MatchWidthOrHeight);
-    f.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight, 0.0f);
+    f.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight, 0.0f).Range(0.0f, 1.0f);
 }
 
 float CanvasScaler::ScaleFactorFor(const Vec2& screenSize) const {

@@ -14,7 +14,7 @@ void GridLayoutGroup::Describe(FieldList<GridLayoutGroup>& f) {
     f.Field("cellSize", &GridLayoutGroup::cellSize, Vec2(100.0f));
     f.Field("spacing", &GridLayoutGroup::spacing, Vec2(0.0f));
     f.Field("childAlignment", &GridLayoutGroup::childAlignment, TextAnchor::UpperLeft);
-    f.Field("constraintCount", &GridLayoutGroup::constraintCount, 2);
+    f.Field("constraintCount", &GridLayoutGroup::constraintCount, 2).Range(1, 1000);
 }
 
 void GridLayoutGroup::SetPadding(const RectOffset& value) {

@@ -8,7 +8,7 @@ void Image::Describe(FieldList<Image>& f) {
     f.Field("imageType", &Image::imageType, ImageType::Simple);
     f.Field("fillMethod", &Image::fillMethod, FillMethod::Horizontal);
     f.Field("fillOrigin", &Image::fillOrigin, FillOrigin::Start);
-    f.Field("fillAmount", &Image::fillAmount, 1.0f);
+    f.Field("fillAmount", &Image::fillAmount, 1.0f).Range(0.0f, 1.0f);
 }
 
 void Image::SetSprite(std::shared_ptr<Sprite> value) {

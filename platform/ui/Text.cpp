@@ -9,15 +9,15 @@ void Text::Describe(FieldList<Text>& f) {
     f.Base<Graphic>();
     f.Field("text", &Text::text, std::string());
     f.Field("font", &Text::font, Font::Default());
-    f.Field("fontSize", &Text::fontSize, 14);
+    f.Field("fontSize", &Text::fontSize, 14).Range(1, 500);
     f.Field("fontStyle", &Text::fontStyle, FontStyle::Normal);
     f.Field("lineSpacing", &Text::lineSpacing, 1.0f);
     f.Field("alignment", &Text::alignment, TextAnchor::UpperLeft);
     f.Field("horizontalOverflow", &Text::horizontalOverflow, HorizontalWrapMode::Wrap);
     f.Field("verticalOverflow", &Text::verticalOverflow, VerticalWrapMode::Truncate);
     f.Field("resizeTextForBestFit", &Text::resizeTextForBestFit, false);
-    f.Field("resizeTextMinSize", &Text::resizeTextMinSize, 10);
-    f.Field("resizeTextMaxSize", &Text::resizeTextMaxSize, 40);
+    f.Field("resizeTextMinSize", &Text::resizeTextMinSize, 10).Range(1, 500);
+    f.Field("resizeTextMaxSize", &Text::resizeTextMaxSize, 40).Range(1, 500);
 }
 
 void Text::SetText(std::string value) {

@@ -27,9 +27,9 @@ std::vector<Camera*>& EnabledCameras() {
 }  // namespace
 
 void Camera::Describe(FieldList<Camera>& f) {
-    f.Field("fieldOfView", &Camera::fieldOfView, 60.0f);
-    f.Field("nearClipPlane", &Camera::nearClipPlane, 0.3f);
-    f.Field("farClipPlane", &Camera::farClipPlane, 1000.0f);
+    f.Field("fieldOfView", &Camera::fieldOfView, 60.0f).Range(1.0f, 179.0f);
+    f.Field("nearClipPlane", &Camera::nearClipPlane, 0.3f).Range(0.001f, 10000.0f);
+    f.Field("farClipPlane", &Camera::farClipPlane, 1000.0f).Range(0.01f, 1000000.0f);
     f.Field("backgroundColor", &Camera::backgroundColor, Vec4(0.45f, 0.7f, 0.95f, 1.0f));
 }
 

@@ -1,19 +1,49 @@
 // Checks every content file: that it loads, and that it keeps the game's
-// rules. Prints one line per problem; exits 1 when there is any.
+// rules. Prints one line per problem; exits 1 when there is any, 2 when the
+// command line is wrong.
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "game/GameComponents.h"
 #include "game/content/ContentRules.h"
 #include "platform/content/ContentLibrary.h"
 
+namespace {
+
+constexpr const char* Usage =
+    "Usage: sinkhole-validate [--help] [--] [CONTENT-DIR]\n"
+    "Checks every content file below CONTENT-DIR (default " SINKHOLE_CONTENT_DIR ").\n";
+
+int WrongUsage(const std::string& problem) {
+    std::fprintf(stderr, "sinkhole-validate: %s\n%s", problem.c_str(), Usage);
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))) {
-        std::printf("Usage: sinkhole-validate [CONTENT-DIR]\n");
-        return argc > 2 ? 2 : 0;
+    std::string folder;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (!optionsEnded && (argument == "--help" || argument == "-h")) {
+            std::printf("%s", Usage);
+            return 0;
+        }
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
+            return WrongUsage("unknown option '" + std::string(argument) + "'");
+        } else if (!folder.empty()) {
+            return WrongUsage("one content folder at most, got '" + folder + "' and '" + std::string(argument) + "'");
+        } else {
+            folder = argument;
+        }
     }
-    const std::string folder = argc == 2 ? argv[1] : SINKHOLE_CONTENT_DIR;
+    if (folder.empty()) folder = SINKHOLE_CONTENT_DIR;
+
     Game::RegisterGameComponents();
     Engine::ContentLibrary library(folder);
     const auto problems = Game::CheckGameContent(library);
