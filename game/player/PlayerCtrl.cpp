@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/util/BehaviourExtensions.h"
 #include "framework/util/TimeExtensions.h"
 #include "game/player/PreviewBullets.h"
 #include "platform/animation/Animator.h"
@@ -16,6 +17,7 @@
 namespace Game {
 
 using namespace Engine;
+using Quorvel::Standard::BehaviourExtensions;
 
 void PlayerCtrl::Describe(FieldList<PlayerCtrl>& f) {
     f.Field("previewHole", &PlayerCtrl::previewHole);
@@ -99,28 +101,30 @@ void PlayerCtrl::Release(const Vec3& hit) {
     if (PreviewBullets* dots = previewBullets.Get()) dots->Hide();
     if (SceneObject* preview = previewHole.Get()) preview->SetActive(false);
     SceneObject* hole = holeParents.Get();
-    if (hole) hole->SetActive(true);
+    float previousHoleScale = 0.0f;
     if (hole) {
+        hole->SetActive(true);
         if (SceneObject* previous = previousHole.Get()) previous->GetTransform().SetPosition(hole->GetTransform().Position());
         previousHoleScale = hole->GetTransform().LocalScale().x;
     }
-    holePosition = Vec3(hit.x, -3.12f, hit.z + 3.0f);
+    const Vec3 holePosition(hit.x, -3.12f, hit.z + 3.0f);
     if (onReload) onReload(ReloadTime(holeScale.x));
     SetTrigger("Shot");
-    StartRoutine(ShootRoutine(hit + Vec3(0.0f, 0.0f, 3.0f), holeScale.x));
+    StartRoutine(ShootRoutine(hit + Vec3(0.0f, 0.0f, 3.0f), holeScale.x, holePosition, previousHoleScale));
     isReloading = true;
     isAiming = false;
 }
 
-Routine PlayerCtrl::ShootRoutine(Vec3 targetPosition, float targetScale) {
+Routine PlayerCtrl::ShootRoutine(Vec3 targetPosition, float targetScale, Vec3 holePosition, float previousHoleScale) {
     if (!bulletTemplate || !bulletTemplate->Root() || !bulletStartPoint) {
         Log::Error("PlayerCtrl on '", Object().Path(), "' cannot shoot: bullet template or muzzle missing");
         co_return;
     }
     Scene& scene = *Object().GetScene();
-    SceneObject& shot = scene.Instantiate(*bulletTemplate, bulletStartPoint->GetTransform().Position(), IdentityQuat());
-    bullet = &shot;
-    const Vec3 toTarget = targetPosition - shot.GetTransform().Position();
+    const Ref<SceneObject> bullet(
+        &scene.Instantiate(*bulletTemplate, bulletStartPoint->GetTransform().Position(), IdentityQuat()));
+    bullets.push_back(bullet);
+    const Vec3 toTarget = targetPosition - bullet->GetTransform().Position();
     const Vec3 direction = glm::length(toTarget) > 0.0f ? glm::normalize(toTarget) : Vec3(0.0f, -1.0f, 0.0f);
     co_await NextFrame{};
     while (true) {
@@ -129,17 +133,20 @@ Routine PlayerCtrl::ShootRoutine(Vec3 targetPosition, float targetScale) {
         Transform& t = flying->GetTransform();
         t.SetPosition(t.Position() + direction * BulletSpeed * Time::DeltaTime());
         if (t.Position().y <= 0.0f) {
-            StartRoutine(ScaleHoleRoutine(holeParents, previousHoleScale, false));
-            StartRoutine(ScaleHoleRoutine(holeParents, targetScale, true));
+            BehaviourExtensions::RestartRoutine(*this, closingRoutine,
+                                                ScaleHoleRoutine(holeParents, previousHoleScale, false, holePosition));
+            BehaviourExtensions::RestartRoutine(*this, openingRoutine,
+                                                ScaleHoleRoutine(holeParents, targetScale, true, holePosition));
+            std::erase(bullets, bullet);
             scene.Destroy(*flying);
-            bullet.Reset();
             co_return;
         }
         co_await NextFrame{};
     }
 }
 
-Routine PlayerCtrl::ScaleHoleRoutine(Ref<SceneObject> holeParent, float targetScale, bool increaseScale) {
+Routine PlayerCtrl::ScaleHoleRoutine(Ref<SceneObject> holeParent, float targetScale, bool increaseScale,
+                                     Vec3 holePosition) {
     const float step = HoleAnimationSpeed;
     if (increaseScale) {
         SceneObject* hole = holeParent.Get();
@@ -201,18 +208,22 @@ void PlayerCtrl::OnTriggerEnter(Collider& other) {
     if (BoxCollider* box = GetComponent<BoxCollider>()) box->SetEnabled(false);
 }
 
+void PlayerCtrl::DestroyBullets() {
+    // Bullets live at the top of the scene, not under the stage: with their
+    // flights stopped they would hang in the air and outlive the stage.
+    for (const Ref<SceneObject>& bullet : bullets) {
+        if (SceneObject* flying = bullet.Get(); flying && flying->GetScene()) flying->GetScene()->Destroy(*flying);
+    }
+    bullets.clear();
+}
+
 void PlayerCtrl::StopAll() {
     StopAllRoutines();
     if (SceneObject* marker = warning.Get()) marker->SetActive(false);
-    // A bullet in flight would otherwise hang in the air until the next load.
-    if (SceneObject* flying = bullet.Get(); flying && flying->GetScene()) flying->GetScene()->Destroy(*flying);
-    bullet.Reset();
+    DestroyBullets();
 }
 
-void PlayerCtrl::OnDestroy() {
-    // The bullet lives at the top of the scene, not under the stage: take it along.
-    if (SceneObject* flying = bullet.Get(); flying && flying->GetScene()) flying->GetScene()->Destroy(*flying);
-}
+void PlayerCtrl::OnDisable() { DestroyBullets(); }
 
 void PlayerCtrl::Dance() { SetTrigger("Dance"); }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "platform/core/Scene.h"
 
@@ -49,10 +50,7 @@ public:
     float angle = 0.0f;
     Engine::Vec3 holeScale{1.0f};
     bool isReloading = false;
-    Engine::Ref<Engine::SceneObject> bullet;
-    float previousHoleScale = 0.0f;
     bool isAiming = false;
-    Engine::Vec3 holePosition{0.0f};
     bool isDead = false;
 
     static void Describe(Engine::FieldList<PlayerCtrl>& f);
@@ -60,10 +58,11 @@ public:
     void Awake() override;
     void Update() override;
     void OnTriggerEnter(Engine::Collider& other) override;
-    void OnDestroy() override;
+    /// Deactivation and destruction stop the flights: their bullets go too.
+    void OnDisable() override;
 
-    /// Stops the warning scan, the bullet flight and the hole scaling, hides
-    /// the warning and removes a bullet still in flight.
+    /// Stops the warning scan, the bullet flights and the hole scaling, hides
+    /// the warning and removes every bullet still in flight.
     void StopAll();
     void Dance();
     /// Ends the reload (unless dead): the player may aim again.
@@ -72,15 +71,31 @@ public:
     static float ReloadTime(float scale);
 
     Engine::Routine WarningRoutine();
-    Engine::Routine ShootRoutine(Engine::Vec3 targetPosition, float targetScale);
-    Engine::Routine ScaleHoleRoutine(Engine::Ref<Engine::SceneObject> holeParent, float targetScale, bool increaseScale);
+    /// One shot: flies its own bullet to `targetPosition`; on landing the
+    /// previous hole closes from `previousHoleScale` and the current hole opens
+    /// to `targetScale` at `holePosition`. Shots may overlap: each keeps its
+    /// own bullet and landing values.
+    Engine::Routine ShootRoutine(Engine::Vec3 targetPosition, float targetScale, Engine::Vec3 holePosition,
+                                 float previousHoleScale);
+    /// Opens `holeParent` at `holePosition` (`increaseScale` true) or closes
+    /// the previous hole (false; `holeParent` and `holePosition` unused).
+    Engine::Routine ScaleHoleRoutine(Engine::Ref<Engine::SceneObject> holeParent, float targetScale, bool increaseScale,
+                                     Engine::Vec3 holePosition);
 
 private:
     bool AimAtGround(Engine::Vec3& hit) const;
     void Release(const Engine::Vec3& hit);
     void SetTrigger(const char* trigger);
+    /// Destroys every bullet still in flight.
+    void DestroyBullets();
 
     std::array<Engine::Collider*, 64> nearby{};
+    /// Bullets in flight, oldest first; a bullet leaves the list when it lands.
+    std::vector<Engine::Ref<Engine::SceneObject>> bullets;
+    /// The latest landing's opening and closing: a newer landing takes over
+    /// both holes, so an older scaling must not finish after it.
+    Engine::RoutineHandle openingRoutine;
+    Engine::RoutineHandle closingRoutine;
 };
 
 }  // namespace Game
