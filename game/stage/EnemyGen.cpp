@@ -19,7 +19,9 @@ void EnemyGen::Describe(FieldList<EnemyGen>& f) {
 }
 
 int EnemyGen::GetTotalCount() {
-    totalCount = enemyStampede ? enemyCount * StampedeSize : enemyCount;
+    // A count below 1 spawns nothing (see SpawnRoutine), so it adds nothing.
+    const int units = enemyCount > 0 ? enemyCount : 0;
+    totalCount = enemyStampede ? units * StampedeSize : units;
     return totalCount;
 }
 

@@ -128,8 +128,36 @@ protected:
 TEST_F(Flow, TotalCountsElevenPerStampedeUnitAndSkipsInactiveGenerators) {
     Build({StageTemplate("S", {{5, false}, {3, false}, {2, true}, {4, false, false}})});
     ASSERT_TRUE(LoadFinished());
-    EXPECT_EQ(world->currentStage->totalEnemyCount, 5 + 3 + 22);
-    EXPECT_EQ(world->currentStage->enemyGens.size(), 3u);
+    Stage& stage = *world->currentStage;
+    EXPECT_EQ(stage.totalEnemyCount, 5 + 3 + 22);
+    EXPECT_EQ(stage.enemyGens.size(), 3u);
+    stage.Init();
+    EXPECT_EQ(stage.totalEnemyCount, 5 + 3 + 22) << "a second Init counts afresh";
+    EXPECT_EQ(stage.enemyGens.size(), 3u);
+}
+
+TEST_F(Flow, GeneratorsWithACountBelowOneAddNothingAndSpawnNothing) {
+    Build({StageTemplate("S", {{2, false}, {-1, false}, {0, true}, {-3, true}})});
+    ASSERT_TRUE(LoadFinished());
+    Stage& stage = *world->currentStage;
+    EXPECT_EQ(stage.totalEnemyCount, 2);
+    for (const int i : {1, 2, 3}) EXPECT_EQ(stage.enemyGens[std::size_t(i)]->totalCount, 0) << i;
+    conductor->Play();
+    Frames(120);
+    EXPECT_EQ(stage.enemyGens[0]->enemies.size(), 2u);
+    for (const int i : {1, 2, 3}) EXPECT_TRUE(stage.enemyGens[std::size_t(i)]->enemies.empty()) << i;
+    EXPECT_EQ(log.Count(LogLevel::Error, "spawns nothing"), 3);
+}
+
+TEST_F(Flow, PlayHidesTheTitleAndShowsOnlyThePlayScreen) {
+    Build({StageTemplate("S", {{1, false}})});
+    ASSERT_TRUE(LoadFinished());
+    ASSERT_TRUE(ui->MainScreen->IsShown());
+    conductor->Play();
+    EXPECT_FALSE(ui->MainScreen->IsShown());
+    EXPECT_TRUE(ui->PlayScreen->IsShown());
+    EXPECT_FALSE(ui->FailScreen->IsShown());
+    EXPECT_FALSE(ui->CompleteScreen->IsShown());
 }
 
 TEST_F(Flow, TitleIsHiddenUntilTheFirstLoadIsInitialised) {
@@ -145,12 +173,13 @@ TEST_F(Flow, TitleIsHiddenUntilTheFirstLoadIsInitialised) {
 
 TEST_F(Flow, CompletingStagesInARowWrapsAround) {
     Build({StageTemplate("A", {{1, false}}), StageTemplate("B", {{1, false}}), StageTemplate("C", {{1, false}})});
-    std::vector<int> loaded;
+    std::vector<int> loaded, saved;
     for (int round = 0; round < 5; ++round) {
         ASSERT_TRUE(LoadFinished());
         loaded.push_back(world->loadedStageNumber);
         SceneObject* previous = world->currentStageObject.Get();
         conductor->Complete();
+        saved.push_back(StageNumber());
         EXPECT_TRUE(ui->CompleteScreen->IsShown());
         EXPECT_TRUE(victory->ActiveSelf());
         ui->CompleteScreen->Next();
@@ -158,6 +187,9 @@ TEST_F(Flow, CompletingStagesInARowWrapsAround) {
         EXPECT_NE(world->currentStageObject.Get(), previous) << "the next load started at once";
     }
     EXPECT_EQ(loaded, (std::vector<int>{1, 2, 3, 1, 2}));
+    // Saved as such, not left for the load's fallback to mend.
+    EXPECT_EQ(saved, (std::vector<int>{2, 3, 1, 2, 3}));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "is not one of the"), 0);
 }
 
 TEST_F(Flow, FailingReplaysTheSameStage) {
