@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/enemy/Enemy.h"
+#include "game/stage/EnemyStampede.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -14,13 +18,25 @@ using namespace Game;
 
 namespace {
 
+// Frames faster than the 0.02 s physics step: most frames have no step.
+constexpr float FastFrame = 1.0f / 144.0f;
+
+// Whether the runner faces the way it runs (its forward axis along its direction).
+::testing::AssertionResult FacesItsRun(const Enemy& enemy) {
+    const Vec3 forward = enemy.GetTransform().Forward();
+    const float alignment = glm::dot(forward, glm::normalize(enemy.direction));
+    if (alignment > 0.9999f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "forward (" << forward.x << ", " << forward.y << ", " << forward.z
+                                         << ") against the run direction: " << alignment;
+}
+
 class EnemyTest : public Testing::SceneFixture {
 protected:
     EnemyTest() { loop.SetPhysics(&physics); }
 
-    Enemy& Spawn(const Vec3& at, const Vec3& target) {
-        Template runner("Runner");
-        SceneObject& root = runner.CreateObject("Runner");
+    // A runner as the content has it: a body with frozen rotation on a box collider.
+    static SceneObject& AddRunner(Template& into, const std::string& name, SceneObject* parent = nullptr) {
+        SceneObject& root = into.CreateObject(name, parent);
         root.SetTag("Enemy");
         root.AddComponent<Rigidbody>()->SetConstraints(RigidbodyConstraints::FreezeRotation);
         BoxCollider* box = root.AddComponent<BoxCollider>();
@@ -28,6 +44,11 @@ protected:
         box->SetSize({0.6f, 1, 0.6f});
         root.AddComponent<Animator>();
         root.AddComponent<Enemy>();
+        return root;
+    }
+    Enemy& Spawn(const Vec3& at, const Vec3& target) {
+        Template runner("Runner");
+        AddRunner(runner, "Runner");
         Enemy& enemy = *scene.Instantiate(runner, at, IdentityQuat()).GetComponent<Enemy>();
         enemy.onEnemyFallen = [this] { ++fallen; };
         enemy.Init(at, target);
@@ -114,5 +135,52 @@ TEST_F(EnemyTest, ResetPutsAStandingRunnerBackButNotAFallingOne) {
         EXPECT_EQ(body.Velocity() == Vec3(0.0f), c.expectReset) << c.height;
         scene.Destroy(enemy.Object());
         Frame();
+    }
+}
+
+TEST_F(EnemyTest, RunnersFaceTheirTargetAtHighFrameRates) {
+    Ground();
+    const struct {
+        Vec3 start, target;
+    } cases[] = {
+        {{0, 0, 10}, {0, 0, 0}},   // straight back: a yaw of 180
+        {{6, 0, 8}, {0, 0, 0}},
+        {{-4, 0, 12}, {2, 0, -1}},
+    };
+    std::vector<Enemy*> runners;
+    for (const auto& c : cases) runners.push_back(&Spawn(c.start, c.target));
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame(FastFrame);
+        for (std::size_t i = 0; i < runners.size(); ++i) {
+            ASSERT_TRUE(FacesItsRun(*runners[i])) << "runner " << i << ", frame " << frame;
+        }
+    }
+    const Vec3 moved = runners[0]->GetTransform().Position() - cases[0].start;
+    EXPECT_LT(moved.z, -0.3f) << "and runs at it";
+}
+
+TEST_F(EnemyTest, StampedeMembersFaceTheWayTheGroupWasTurnedAtHighFrameRates) {
+    Ground();
+    Template group("Stampede");
+    SceneObject& root = group.CreateObject("Stampede");
+    root.AddComponent<EnemyStampede>();
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& member = AddRunner(group, "Member" + std::to_string(i), &root);
+        member.GetTransform().SetLocalPosition({1.2f * float(i), 0.0f, 0.0f});
+        member.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});  // facing the group's back
+    }
+    SceneObject& generator = scene.CreateObject("Generator");
+    generator.GetTransform().SetPosition({3, 0, 20});
+    std::vector<Ref<Enemy>> members;
+    SceneObject& instance = scene.Instantiate(group, {3, 0, 20}, IdentityQuat());
+    instance.GetComponent<EnemyStampede>()->Init({3, 0, 20}, {-5, 0, 0}, generator.GetTransform(), members);
+    ASSERT_EQ(members.size(), 3u);
+    const Vec3 toTarget = glm::normalize(Vec3(-8, 0, -20));
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame(FastFrame);
+        for (const Ref<Enemy>& member : members) {
+            ASSERT_TRUE(FacesItsRun(*member)) << member->Object().Name() << ", frame " << frame;
+            EXPECT_NEAR(glm::dot(glm::normalize(member->direction), toTarget), 1.0f, 1e-4f);
+        }
     }
 }

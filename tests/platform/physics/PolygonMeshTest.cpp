@@ -65,7 +65,8 @@ TEST_F(PolygonMesh, TriangulatedAreaIsTheOutlineAreaMinusTheHoles) {
          PathArea(Ground) - 0.25 * PathArea(RegularPolygon(32, 1.5f))},
         {"hole outside the outline", {Ground, Rectangle({10, 0}, {12, 2})}, PathArea(Ground)},
         {"clockwise paths", {Reversed(Ground), Reversed(Rectangle({4, 8}, {8, 12}))}, PathArea(Ground) - 2.0 * 4.0},
-        {"clockwise hole with an island", {Ground, Reversed(RegularPolygon(32, 3.0f)), Reversed(RegularPolygon(4, 1.0f))},
+        {"clockwise hole with an island",
+         {Ground, Reversed(RegularPolygon(32, 3.0f)), Reversed(RegularPolygon(4, 1.0f))},
          PathArea(Ground) - PathArea(RegularPolygon(32, 3.0f)) + 2.0},
     };
     for (const auto& c : cases) {
