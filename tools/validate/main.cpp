@@ -3,18 +3,21 @@
 // command line is wrong.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/GameComponents.h"
 #include "game/content/ContentRules.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/files/AppPaths.h"
 
 namespace {
 
 constexpr const char* Usage =
     "Usage: sinkhole-validate [--help] [--] [CONTENT-DIR]\n"
-    "Checks every content file below CONTENT-DIR (default " SINKHOLE_CONTENT_DIR ").\n";
+    "Checks every content file below CONTENT-DIR; by default the game's own content\n"
+    "(installed beside the program, or the source tree's when run from the build tree).\n";
 
 int WrongUsage(const std::string& problem) {
     std::fprintf(stderr, "sinkhole-validate: %s\n%s", problem.c_str(), Usage);
@@ -24,7 +27,7 @@ int WrongUsage(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string folder;
+    std::optional<std::string> folder;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -36,16 +39,23 @@ int main(int argc, char** argv) {
             optionsEnded = true;
         } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
             return WrongUsage("unknown option '" + std::string(argument) + "'");
-        } else if (!folder.empty()) {
-            return WrongUsage("one content folder at most, got '" + folder + "' and '" + std::string(argument) + "'");
+        } else if (folder) {
+            return WrongUsage("one content folder at most, got '" + *folder + "' and '" + std::string(argument) + "'");
         } else {
             folder = argument;
         }
     }
-    if (folder.empty()) folder = SINKHOLE_CONTENT_DIR;
+    if (!folder) {
+        auto found = Engine::AppPaths::DefaultContentFolder();
+        if (!found) {
+            std::fprintf(stderr, "sinkhole-validate: %s; give the content folder as CONTENT-DIR\n", found.ErrorText().c_str());
+            return 1;
+        }
+        folder = found.Value().string();
+    }
 
     Game::RegisterGameComponents();
-    Engine::ContentLibrary library(folder);
+    Engine::ContentLibrary library(*folder);
     const auto problems = Game::CheckGameContent(library);
     for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
     std::printf("%zu content files, %zu problems\n", library.Names().size(), problems.size());
