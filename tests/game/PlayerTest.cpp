@@ -115,17 +115,19 @@ protected:
 }  // namespace
 
 TEST_F(PlayerTest, OverlappingShotsEachLandWhereTheyWereAimedAndLeaveNoBullet) {
-    // A short hold far away: its reload (0.5, a third of a second) ends long
-    // before its bullet lands; then a tap close by.
+    // A tap far away, whose bullet is still in flight when the reload is over;
+    // then a full-size hole close by, which is still opening when the far
+    // bullet lands.
+    player->holeIncreaseRatio = 20.0f;
     const Vec3 farAim(0.0f, 0.0f, 30.0f), nearAim(2.0f, 0.0f, 4.0f);
-    Shoot(farAim, 6);
+    Shoot(farAim, 1);
     const int farRelease = frame;
     const Vec3 farMuzzle = muzzle->GetTransform().Position();
     const float firstScale = player->holeScale.x;
     Step(20);
     player->EndReload();  // as the play screen's countdown would
 
-    Shoot(nearAim, 1);
+    Shoot(nearAim, 7);
     const int nearRelease = frame;
     const Vec3 nearMuzzle = muzzle->GetTransform().Position();
     const float secondScale = player->holeScale.x;
@@ -142,8 +144,10 @@ TEST_F(PlayerTest, OverlappingShotsEachLandWhereTheyWereAimedAndLeaveNoBullet) {
     EXPECT_NEAR(holeMoves[0].first - nearRelease, FlightFrames(nearMuzzle, nearAim + Vec3(0, 0, 3)), 1);
     EXPECT_NEAR(holeMoves[1].first - farRelease, FlightFrames(farMuzzle, farAim + Vec3(0, 0, 3)), 1);
     EXPECT_EQ(Bullets(), 0) << "each bullet is destroyed when it lands";
-    // The hole opened by the last landing has that shot's size, not the other's.
-    ASSERT_NE(firstScale, secondScale);
+    // The last landing takes the hole over: it ends at that shot's size, not
+    // at the size of the opening it cut short.
+    ASSERT_EQ(secondScale, PlayerCtrl::MaxHoleScale);
+    ASSERT_LT(holeMoves[1].first - holeMoves[0].first, secondScale / PlayerCtrl::HoleAnimationSpeed / FrameTime);
     EXPECT_FLOAT_EQ(hole->GetTransform().LocalScale().x, firstScale);
 }
 
