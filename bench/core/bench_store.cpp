@@ -1,5 +1,5 @@
 // Cost of one durable write and one read in the key-value store, on a store in a
-// fresh temporary folder.
+// fresh temporary folder that holds as many keys as a played-through save.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -16,7 +16,9 @@ namespace {
 using Engine::Files;
 using Engine::KeyValueStore;
 
-/// A store in its own temporary folder, deleted afterwards.
+constexpr int kSavedKeys = 60;
+
+/// A store with kSavedKeys keys in its own temporary folder, deleted afterwards.
 class BenchStore {
 public:
     explicit BenchStore(benchmark::State& state) {
@@ -32,6 +34,7 @@ public:
             return;
         }
         store = std::move(opened).Value();
+        for (int i = 0; i < kSavedKeys; ++i) store->SetInt("saved-key-" + std::to_string(i), i);
     }
     ~BenchStore() {
         store.reset();

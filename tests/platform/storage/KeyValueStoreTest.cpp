@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <cerrno>
 #include <climits>
+#include <csignal>
+#include <cstring>
 #include <string>
 
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
 #include "tests/platform/files/TempFolder.h"
+#include "tests/platform/storage/ChildProcess.h"
 
 namespace Engine {
 namespace {
@@ -113,6 +118,7 @@ TEST_F(KeyValueStoreTest, DeletionsLastAcrossReopen) {
         EXPECT_FALSE(store->HasKey("a"));
         EXPECT_EQ(store->GetString("b", ""), "2");
         store->DeleteAll();
+        EXPECT_FALSE(store->HasKey("b"));
     }
     auto store = OpenStore();
     ASSERT_TRUE(store);
@@ -137,23 +143,107 @@ TEST_F(KeyValueStoreTest, OpenFailsWithPathWhenNoStoreCanBeCreated) {
     EXPECT_NE(opened.ErrorText().find(impossible.parent_path().string()), std::string::npos) << opened.ErrorText();
 }
 
-TEST_F(KeyValueStoreTest, SqlFailuresAreLoggedWithKeyAndMessage) {
-    auto store = OpenStore();
-    ASSERT_TRUE(store);
-    store->SetInt("kept", 1);
+TEST_F(KeyValueStoreTest, FailedWritesLeaveTheValuesAsTheyWere) {
+    struct Case {
+        const char* name;
+        void (*write)(KeyValueStore& store);
+        const char* logged;  // the key the error names
+    };
+    static constexpr Case cases[] = {
+        {"int under a new key", [](KeyValueStore& s) { s.SetInt("lives", 3); }, "'lives'"},
+        {"int over an int", [](KeyValueStore& s) { s.SetInt("kept", 5); }, "'kept'"},
+        {"text over an int", [](KeyValueStore& s) { s.SetString("kept", "x"); }, "'kept'"},
+        {"text over a text", [](KeyValueStore& s) { s.SetString("label", "second"); }, "'label'"},
+        {"deletion", [](KeyValueStore& s) { s.DeleteKey("kept"); }, "'kept'"},
+        {"deletion of everything", [](KeyValueStore& s) { s.DeleteAll(); }, "every key"},
+    };
+    // In a child, since the file size limit holds for the whole process.
+    const ChildOutcome outcome = RunInChild([&] {
+        auto store = OpenStore();
+        ASSERT_TRUE(store);
+        store->SetInt("kept", 1);
+        store->SetString("label", "first");
 
-    // Another connection drops the table under the store's cached statements.
+        // No file may grow any more, so no commit can reach the write-ahead log.
+        fs::path journal = file;
+        journal += "-wal";
+        std::error_code error;
+        const auto size = static_cast<rlim_t>(fs::file_size(journal, error));
+        ASSERT_FALSE(error) << error.message();
+        ASSERT_NE(signal(SIGXFSZ, SIG_IGN), SIG_ERR);
+        const rlimit limit{size, size};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0) << std::strerror(errno);
+
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            LogCapture log;
+            c.write(*store);
+            EXPECT_EQ(log.Count(LogLevel::Error, c.logged), 1);
+
+            // Reads come from memory: they still see the values and report nothing.
+            EXPECT_EQ(store->TryGetInt("kept"), 1);
+            EXPECT_EQ(store->TryGetString("label"), "first");
+            EXPECT_FALSE(store->HasKey("lives"));
+            EXPECT_EQ(log.Lines().size(), 1u);
+        }
+    });
+    EXPECT_EQ(outcome, ChildOutcome::Passed) << "the child's failures are printed above";
+}
+
+TEST_F(KeyValueStoreTest, RowsThatHoldNoValueOfTheirTypeReadAsAbsentAndAreNamedAtOpen) {
+    { ASSERT_TRUE(OpenStore()); }
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "DROP TABLE entries", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "INSERT INTO entries VALUES ('good', 0, 12), ('wide', 0, 4294967296), "
+                           "('word', 0, 'abc'), ('blob', 1, x'00ff'), ('kind', 5, 1), ('text', 1, 'fine')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(other);
 
     LogCapture log;
-    store->SetInt("lives", 3);
-    EXPECT_EQ(store->GetInt("kept", -1), -1);
-    EXPECT_EQ(log.Count(LogLevel::Error, "'lives'"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Error, "'kept'"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Error, "no such table"), 2);
+    auto store = OpenStore();
+    ASSERT_TRUE(store);
+    for (const std::string bad : {"wide", "word", "blob", "kind"}) {
+        EXPECT_EQ(log.Count(LogLevel::Warning, "'" + bad + "'"), 1) << bad;
+        EXPECT_FALSE(store->HasKey(bad)) << bad;
+    }
+    EXPECT_EQ(log.Lines().size(), 4u);
+    EXPECT_EQ(store->TryGetInt("good"), 12);
+    EXPECT_EQ(store->TryGetString("text"), "fine");
+    EXPECT_EQ(store->TryGetInt("wide"), std::nullopt) << "no silent truncation to 32 bits";
+
+    store->SetInt("word", 4);
+    EXPECT_EQ(store->GetInt("word", 0), 4) << "a write replaces the unreadable row";
+}
+
+TEST_F(KeyValueStoreTest, RunsWithWriteAheadLogAndSynchronousCommitsOnEveryOpen) {
+    for (const char* session : {"creating", "reopening"}) {
+        SCOPED_TRACE(session);
+        auto store = OpenStore();
+        ASSERT_TRUE(store);
+        Result<KeyValueStore::Durability> durability = store->QueryDurability();
+        ASSERT_TRUE(durability.Ok()) << durability.ErrorText();
+        EXPECT_EQ(durability.Value().journalMode, "wal");
+        // NORMAL (1) or stronger: with OFF, commits only reach the operating system when it chooses.
+        EXPECT_GE(durability.Value().synchronous, 1);
+        store->SetInt("k", 1);
+    }
+}
+
+TEST_F(KeyValueStoreTest, StorePathThatIsAFolderFailsAndIsLeftAlone) {
+    ASSERT_TRUE(Files::CreateFolders(file / "inside").Ok());
+
+    LogCapture log;
+    Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(file);
+    ASSERT_FALSE(opened.Ok());
+    EXPECT_NE(opened.ErrorText().find(file.string()), std::string::npos) << opened.ErrorText();
+    EXPECT_NE(opened.ErrorText().find(std::strerror(EISDIR)), std::string::npos) << opened.ErrorText();
+    EXPECT_EQ(opened.ErrorText().find('\n'), std::string::npos) << opened.ErrorText();
+    EXPECT_TRUE(Files::IsFolder(file / "inside")) << "only a damaged database may be moved aside";
+    for (const fs::path& entry : Files::ListFolder(folder.Path())) {
+        EXPECT_EQ(entry.filename().string().find("corrupt"), std::string::npos) << entry;
+    }
 }
 
 TEST_F(KeyValueStoreTest, StoreLockedByAnotherProcessIsNotMovedAside) {
