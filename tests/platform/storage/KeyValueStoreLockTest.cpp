@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/files/Files.h"
 #include "platform/storage/KeyValueStore.h"
 #include "tests/platform/files/TempFolder.h"
 #include "tests/platform/storage/StoreFiles.h"
@@ -69,6 +70,18 @@ TEST(KeyValueStoreLockTest, SecondProcessCannotOpenTheStoreWhileTheFirstHoldsIt)
     Result<std::unique_ptr<KeyValueStore>> after = KeyValueStore::Open(file);
     ASSERT_TRUE(after.Ok()) << after.ErrorText();
     EXPECT_EQ(after.Value()->GetInt("stage", 0), 10);
+}
+
+TEST(KeyValueStoreLockTest, LockThatCannotBeTakenFailsTheOpenBeforeTheStoreIsTouched) {
+    TempFolder folder;
+    const fs::path lock = folder / FolderLock::kFileName;
+    ASSERT_TRUE(Files::CreateFolders(lock).Ok());
+
+    LogCapture log;
+    Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(folder / "store.db");
+    ASSERT_FALSE(opened.Ok()) << "a store without its lock could be shared";
+    EXPECT_NE(opened.ErrorText().find(lock.string()), std::string::npos) << opened.ErrorText();
+    EXPECT_FALSE(Files::Exists(folder / "store.db"));
 }
 
 }  // namespace
