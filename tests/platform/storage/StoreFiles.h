@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for tests that check what opening a store did to the files in its folder.
+// For tests that check what opening a store did to the files in its folder.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
