@@ -3,8 +3,6 @@
 // input must end in a loaded template or in content errors, never in a crash,
 // a hang or an uncaught exception.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/TempFolder.h"
 #include "game/GameComponents.h"
 #include "game/content/ContentRules.h"
 #include "platform/content/ContentLibrary.h"
@@ -19,31 +18,13 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-/// A private folder for the one file under test, removed at exit.
-struct Folder {
-    fs::path path;
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "sinkhole-fuzz-content-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        path = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Game::RegisterGameComponents();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Folder folder;
+    static Fuzz::TempFolder folder("sinkhole-fuzz-content");
     // Content errors are the expected outcome for most inputs; keep them out of the output.
     Engine::LogCapture quiet;
     const fs::path file = folder.path / "Fuzz.json";

@@ -7,7 +7,6 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "fuzz/TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -36,19 +36,6 @@ using Value = std::variant<int, std::string>;
     std::fprintf(stderr, "store fuzz check failed: %s\n", what);
     std::abort();
 }
-
-struct Folder {
-    fs::path path;
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "sinkhole-fuzz-store-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        path = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
 
 /// Writes one row straight into the store's table, bypassing the store.
 void PlantRow(const fs::path& file, const std::string& key, int typeTag, FuzzedDataProvider& input) {
@@ -101,7 +88,7 @@ void CheckPlanted(const Engine::KeyValueStore& store, const std::set<std::string
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Folder folder;
+    static Fuzz::TempFolder folder("sinkhole-fuzz-store");
     Engine::LogCapture quiet;
     FuzzedDataProvider input(data, size);
     const fs::path file = folder.path / "store.db";

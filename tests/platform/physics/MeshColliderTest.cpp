@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "platform/core/SceneObject.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PolygonCollider2D.h"
@@ -27,59 +30,52 @@ protected:
         collider->SetSharedMesh(std::move(mesh));
         return *collider;
     }
+
+    struct DroppedBox {
+        const char* name;
+        Vec3 start;
+        bool falls;
+    };
+
+    /// Drops a 0.5 m box from each start for 1.5 s: it falls through, or stands on the ground.
+    void ExpectBoxesFallOrStand(std::initializer_list<DroppedBox> boxes) {
+        std::vector<Rigidbody*> bodies;
+        for (const DroppedBox& b : boxes) bodies.push_back(&DynamicBox(b.name, b.start, Vec3(0.5f)));
+        Steps(75);
+        std::size_t i = 0;
+        for (const DroppedBox& b : boxes) {
+            SCOPED_TRACE(b.name);
+            if (b.falls) {
+                EXPECT_LT(bodies[i]->Position().y, -2.0f);
+            } else {
+                EXPECT_NEAR(bodies[i]->Position().y, 0.25f, 0.03f);
+            }
+            ++i;
+        }
+    }
 };
 
 }  // namespace
 
 TEST_F(MeshGround, BoxFallsThroughTheHoleAndStandsOnSolidMesh) {
     Ground(GroundMesh(true));
-    const struct {
-        const char* name;
-        Vec3 start;
-        bool falls;
-    } boxes[] = {
+    ExpectBoxesFallOrStand({
         {"OverHoleCentre", {0, 1, 0}, true},
         {"InsideHoleEdge", {1.0f, 1, 0}, true},  // its 0.5 m footprint fits in the hole
         {"BesideHole", {1.9f, 1, 0}, false},
         {"FarCorner", {5, 1, 18}, false},
-    };
-    std::vector<Rigidbody*> bodies;
-    for (const auto& b : boxes) bodies.push_back(&DynamicBox(b.name, b.start, Vec3(0.5f)));
-    Steps(75);
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        SCOPED_TRACE(boxes[i].name);
-        if (boxes[i].falls) {
-            EXPECT_LT(bodies[i]->Position().y, -2.0f);
-        } else {
-            EXPECT_NEAR(bodies[i]->Position().y, 0.25f, 0.03f);
-        }
-    }
+    });
 }
 
 TEST_F(MeshGround, HoleOverTheEdgeOpensTheEdgeAndAddsNothingBeyondIt) {
     Ground(GroundMesh(true, {6, 10}));  // centred on the right edge
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << "an opening at the edge is no fault";
-    const struct {
-        const char* name;
-        Vec3 start;
-        bool falls;
-    } boxes[] = {
+    ExpectBoxesFallOrStand({
         {"InTheOpening", {5.5f, 1, 10}, true},
         {"BeyondTheEdge", {6.8f, 1, 10}, true},  // inside the hole's outline, outside the ground's
         {"BesideTheOpening", {4.0f, 1, 10}, false},
         {"AlongTheEdge", {5.5f, 1, 12}, false},
-    };
-    std::vector<Rigidbody*> bodies;
-    for (const auto& b : boxes) bodies.push_back(&DynamicBox(b.name, b.start, Vec3(0.5f)));
-    Steps(75);
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        SCOPED_TRACE(boxes[i].name);
-        if (boxes[i].falls) {
-            EXPECT_LT(bodies[i]->Position().y, -2.0f);
-        } else {
-            EXPECT_NEAR(bodies[i]->Position().y, 0.25f, 0.03f);
-        }
-    }
+    });
 }
 
 TEST_F(MeshGround, ReplacingTheMeshTakesEffectAtOnce) {
