@@ -13,7 +13,7 @@
 #include "game/screens/PlayScreen.h"
 #include "game/session/GameSession.h"
 #include "platform/core/Log.h"
-#include "platform/physics/geometry/Mesh.h"
+#include "platform/physics/Mesh.h"
 #include "platform/render/FrameStats.h"
 
 namespace App {

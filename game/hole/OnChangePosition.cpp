@@ -3,7 +3,7 @@
 #include "game/enemy/Enemy.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
-#include "platform/physics/geometry/Mesh.h"
+#include "platform/physics/Mesh.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PolygonCollider2D.h"

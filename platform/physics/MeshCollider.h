@@ -8,7 +8,7 @@
 // collides as its convex hull, since moving concave meshes are not simulated.
 
 #include "platform/physics/Collider.h"
-#include "platform/physics/geometry/Mesh.h"
+#include "platform/physics/Mesh.h"
 
 namespace Engine {
 

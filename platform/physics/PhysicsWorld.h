@@ -23,6 +23,7 @@
 namespace Engine {
 
 class Collider;
+class Rigidbody;
 namespace PhysicsInternal {
 class WorldState;
 }
@@ -70,10 +71,12 @@ public:
     std::size_t BodyCount() const;
     std::size_t ColliderCount() const;
 
-    /// The Bullet-side state; only the physics module's own files use it.
+private:
+    // Components register themselves with the Bullet-side state.
+    friend class Collider;
+    friend class Rigidbody;
     PhysicsInternal::WorldState& State() { return *state; }
 
-private:
     std::unique_ptr<PhysicsInternal::WorldState> state;
     PhysicsWorld* previous = nullptr;
 };

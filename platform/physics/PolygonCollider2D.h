@@ -15,7 +15,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
-#include "platform/physics/geometry/Mesh.h"
+#include "platform/physics/Mesh.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/physics/geometry/Mesh.h"
+#include "platform/physics/Mesh.h"
 #include "platform/render/MeshData.h"
 
 namespace Engine {

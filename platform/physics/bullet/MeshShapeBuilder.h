@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "platform/physics/Mesh.h"
 #include "platform/physics/bullet/BuiltShape.h"
-#include "platform/physics/geometry/Mesh.h"
 
 namespace Engine::PhysicsInternal {
 

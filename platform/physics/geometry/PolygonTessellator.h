@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/geometry/Mesh.h"
+#include "platform/physics/Mesh.h"
 
 struct GLUtesselator;
 

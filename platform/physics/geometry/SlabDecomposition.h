@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "platform/physics/geometry/Mesh.h"
+#include "platform/physics/Mesh.h"
 
 namespace Engine {
 

@@ -11,10 +11,10 @@
 #include "game/hole/OnChangePosition.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Mesh.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PolygonCollider2D.h"
-#include "platform/physics/geometry/Mesh.h"
 #include "tests/common/SceneFixture.h"
 
 using namespace Engine;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/physics/geometry/Mesh.h"
+#include "platform/physics/Mesh.h"
 
 using namespace Engine;
 

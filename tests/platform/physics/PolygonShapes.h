@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/physics/geometry/Mesh.h"
+#include "platform/physics/Mesh.h"
 
 namespace Testing {
 

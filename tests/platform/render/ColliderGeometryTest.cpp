@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/core/Scene.h"
+#include "platform/physics/Mesh.h"
 #include "platform/physics/PolygonCollider2D.h"
-#include "platform/physics/geometry/Mesh.h"
 #include "platform/render/ColliderGeometry.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/physics/geometry/Mesh.h"
+#include "platform/physics/Mesh.h"
 
 #include <atomic>
 
