@@ -8,10 +8,10 @@
 #include "app/GameStart.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/session/GameSession.h"
+#include "platform/graphics/PngFile.h"
 #include "platform/render/FrameStats.h"
-#include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
+#include "platform/window/Window.h"
 
 namespace App {
 

@@ -11,9 +11,9 @@
 #include "app/WindowRun.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/Files.h"
-#include "platform/render/Window.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Prefs.h"
+#include "platform/window/Window.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "game/stage/EnemyStampede.h"
 #include "game/stage/Stage.h"
 #include "platform/animation/Animator.h"
+#include "platform/draw/RegisterRenderComponents.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
-#include "platform/render/RegisterRenderComponents.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/view/Camera.h"
 

@@ -13,17 +13,17 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"
+#include "platform/draw/Figure.h"
+#include "platform/draw/MeshRenderer.h"
+#include "platform/draw/RegisterRenderComponents.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Screen.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Figure.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/RegisterRenderComponents.h"
 #include "platform/render/Renderable.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Screen.h"
 #include "platform/view/Camera.h"
+#include "platform/window/Window.h"
 
 namespace {
 

@@ -1,1 +1,2 @@
-target_link_libraries(bench_render PRIVATE engine_render engine_physics engine_core)
+target_link_libraries(bench_render PRIVATE engine_draw engine_render engine_window engine_view engine_physics engine_animation
+                                           engine_graphics engine_core)

@@ -15,14 +15,14 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/Shadow.h"
-#include "platform/ui/Text.h"
+#include "platform/graphics/Screen.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/CanvasScaler.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Shadow.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace {
 

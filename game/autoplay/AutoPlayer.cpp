@@ -16,8 +16,8 @@
 #include "game/stage/Stage.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/view/Camera.h"
 
 namespace Game {

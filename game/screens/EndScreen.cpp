@@ -1,6 +1,6 @@
 #include "game/screens/EndScreen.h"
 
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "game/screens/MainScreen.h"
 
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 
 namespace Game {
 

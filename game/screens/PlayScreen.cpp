@@ -5,8 +5,8 @@
 #include "framework/util/BehaviourExtensions.h"
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Game {
 

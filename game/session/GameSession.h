@@ -11,10 +11,10 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Result.h"
 #include "platform/core/Scene.h"
+#include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/ui/Screen.h"
 
 namespace Game {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/graphics/Color.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/Primitive.h"
-#include "platform/ui/Color.h"
 
 namespace Engine {
 

@@ -11,7 +11,7 @@
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/ScenePass.h"
 #include "platform/render/gl/UiPass.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/layout/Canvas.h"
 #include "platform/view/Camera.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/ui/Font.h"
+#include "platform/ui/text/Font.h"
 
 namespace Engine {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/CanvasMesh.h"
-#include "platform/ui/TextGenerator.h"
+#include "platform/graphics/CanvasMesh.h"
+#include "platform/ui/text/TextGenerator.h"
 
 namespace Engine {
 

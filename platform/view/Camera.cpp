@@ -6,7 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui/Screen.h"
+#include "platform/graphics/Screen.h"
 
 namespace Engine {
 namespace {

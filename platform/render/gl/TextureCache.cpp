@@ -1,6 +1,6 @@
 #include "platform/render/gl/TextureCache.h"
 
-#include "platform/ui/Texture.h"
+#include "platform/graphics/Texture.h"
 
 namespace Engine::Gl {
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "platform/core/Result.h"
+#include "platform/graphics/CanvasMesh.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/TextureCache.h"
-#include "platform/ui/CanvasMesh.h"
 
 namespace Engine::Gl {
 

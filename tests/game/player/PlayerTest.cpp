@@ -10,9 +10,9 @@
 
 #include "game/player/PlayerCtrl.h"
 #include "platform/core/Layers.h"
+#include "platform/graphics/Screen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/ui/Screen.h"
 #include "platform/view/Camera.h"
 #include "tests/common/SceneFixture.h"
 

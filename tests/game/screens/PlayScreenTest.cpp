@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/screens/PlayScreen.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/Text.h"
+#include "platform/graphics/Screen.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/common/SceneFixture.h"
 
 using namespace Engine;

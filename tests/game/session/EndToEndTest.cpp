@@ -17,9 +17,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Mesh.h"
 #include "platform/physics/MeshCollider.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/view/Camera.h"
 #include "tests/common/StoreFixture.h"
 

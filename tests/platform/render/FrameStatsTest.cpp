@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/render/FrameStats.h"
-#include "platform/render/QuitRequest.h"
 #include "platform/render/StatsOverlay.h"
 
 namespace {
@@ -65,19 +64,6 @@ TEST(StatsOverlay, DrawsABandAtTheTopLeftCorner) {
         EXPECT_GT(mesh.vertices[i].position.y, 1200.0f);
         EXPECT_LT(mesh.vertices[i].position.x, 400.0f);
     }
-}
-
-TEST(QuitRequest, AgreesUnlessTheHandlerSaysNo) {
-    EXPECT_TRUE(QuitRequest::Ask());
-    int asked = 0;
-    QuitRequest::SetHandler([&] {
-        ++asked;
-        return false;
-    });
-    EXPECT_FALSE(QuitRequest::Ask());
-    EXPECT_EQ(asked, 1);
-    QuitRequest::SetHandler(nullptr);
-    EXPECT_TRUE(QuitRequest::Ask());
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "platform/content/TemplateLoader.h"
-#include "platform/ui/AssetRegistry.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Shadow.h"
-#include "platform/ui/SpriteAtlas.h"
-#include "platform/ui/Text.h"
+#include "platform/graphics/AssetRegistry.h"
+#include "platform/graphics/SpriteAtlas.h"
+#include "platform/ui/layout/CanvasScaler.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Shadow.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace Engine;

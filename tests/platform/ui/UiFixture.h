@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/core/Scene.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
+#include "platform/graphics/Screen.h"
 #include "platform/ui/UiComponents.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "tests/common/SceneFixture.h"
 
 namespace Testing {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/Animator.h"
+#include "platform/graphics/Screen.h"
 #include "platform/view/Camera.h"
-#include "platform/ui/Screen.h"
 #include "tests/common/SceneFixture.h"
 
 using namespace Engine;

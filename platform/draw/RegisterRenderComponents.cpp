@@ -1,0 +1,15 @@
+#include "platform/draw/RegisterRenderComponents.h"
+
+#include "platform/draw/Figure.h"
+#include "platform/draw/MeshRenderer.h"
+#include "platform/draw/ParticleBurst.h"
+
+namespace Engine {
+
+void RegisterRenderComponents() {
+    RegisterComponent<MeshRenderer>();
+    RegisterComponent<Figure>();
+    RegisterComponent<ParticleBurst>();
+}
+
+}  // namespace Engine

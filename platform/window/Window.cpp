@@ -1,0 +1,140 @@
+#include "platform/window/Window.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/core/Log.h"
+#include "platform/graphics/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/window/QuitRequest.h"
+#include "platform/window/sdl/EventTranslator.h"
+
+namespace Engine {
+namespace {
+
+constexpr int GlMajor = 3;
+constexpr int GlMinor = 3;
+
+bool EnvironmentSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+std::string SdlError() { return SDL_GetError(); }
+
+}  // namespace
+
+bool Window::DisplayAvailable(std::string& reason) {
+    if (!EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY")) {
+        reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        reason = "SDL video does not start: " + SdlError();
+        return false;
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    SDL_Quit();
+    if (driver == "dummy" || driver == "offscreen") {
+        reason = "SDL's video driver '" + std::string(driver) + "' shows no window";
+        return false;
+    }
+    return true;
+}
+
+Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return Error{"SDL video does not start: " + SdlError()};
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GlMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GlMinor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                          settings.height, flags);
+    if (!window) {
+        const std::string error = SdlError();
+        SDL_Quit();
+        return Error{"cannot open a window of " + std::to_string(settings.width) + " x " + std::to_string(settings.height) + ": " + error};
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        const std::string error = SdlError();
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return Error{"cannot create an OpenGL " + std::to_string(GlMajor) + "." + std::to_string(GlMinor) + " core context: " + error};
+    }
+    std::unique_ptr<Window> opened(new Window(window, context));
+    if (epoxy_gl_version() < GlMajor * 10 + GlMinor) {
+        return Error{"the OpenGL context is version " + std::to_string(epoxy_gl_version() / 10) + "." +
+                     std::to_string(epoxy_gl_version() % 10) + ", " + std::to_string(GlMajor) + "." + std::to_string(GlMinor) +
+                     " is needed"};
+    }
+    if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("window: vsync is not available (", SdlError(), "); frames are paced by time");
+    return opened;
+}
+
+Window::Window(SDL_Window* window, void* context)
+    : window(window), context(context), translator(std::make_unique<EventTranslator>()) {}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+bool Window::PumpEvents(Input& input, Screen& screen, FrameLoop& loop) {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        const Vec2 windowSize(static_cast<float>(windowWidth), static_cast<float>(windowHeight));
+        const Vec2 pixelSize(static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight()));
+        switch (translator->Translate(event, input, windowSize, pixelSize)) {
+            case WindowHappening::CloseRequested:
+                if (QuitRequest::Ask()) open = false;
+                break;
+            case WindowHappening::Background: loop.SetInBackground(true); break;
+            case WindowHappening::Foreground: loop.SetInBackground(false); break;
+            case WindowHappening::None: break;
+        }
+    }
+    if (screen.Width() != PixelWidth() || screen.Height() != PixelHeight()) screen.SetSize(PixelWidth(), PixelHeight());
+    return open;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window); }
+
+void Window::ToggleFullscreen() {
+    const Uint32 mode = fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window, mode) != 0) {
+        Log::Warning("window: cannot switch ", fullscreen ? "back to a window" : "to full screen", ": ", SdlError());
+        return;
+    }
+    fullscreen = !fullscreen;
+}
+
+int Window::PixelWidth() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return width;
+}
+
+int Window::PixelHeight() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return height;
+}
+
+std::string Window::Description() const {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return std::string(renderer ? renderer : "unknown renderer") + ", OpenGL " + (version ? version : "of unknown version");
+}
+
+}  // namespace Engine

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "platform/animation/Animator.h"
+#include "platform/content/TemplateLoader.h"
+#include "platform/draw/Figure.h"
+#include "platform/draw/FigurePose.h"
+#include "platform/draw/MeshRenderer.h"
+#include "platform/draw/ParticleBurst.h"
+#include "platform/draw/RegisterRenderComponents.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/physics/RegisterPhysicsComponents.h"
+#include "platform/render/DrawList.h"
+#include "tests/common/SceneFixture.h"
+
+namespace {
+
+using namespace Engine;
+
+Vec3 Apply(const Mat4& m, const Vec3& p) { return Vec3(m * Vec4(p, 1.0f)); }
+
+class DrawComponents : public Testing::SceneFixture {
+protected:
+    DrawComponents() {
+        RegisterRenderComponents();
+        RegisterPhysicsComponents();
+        RegisterComponent<Animator>();
+    }
+
+    /// Collects what every draw component of the scene draws now.
+    DrawList Collect() {
+        DrawList list;
+        for (Renderable* r : scene.FindObjectsOfType<Renderable>()) r->Collect(list);
+        return list;
+    }
+
+    SceneObject& Load(const std::string& json) {
+        Result<TemplateRef> loaded = LoadTemplate(Json::parse(json), "Thing", "objects/thing.json");
+        EXPECT_TRUE(loaded) << loaded.ErrorText();
+        return scene.Instantiate(*loaded.Value()->Root());
+    }
+};
+
+TEST_F(DrawComponents, MeshRendererLoadsItsFieldsFromContent) {
+    SceneObject& object = Load(R"({ "name": "Crate", "position": [5, 0, 0], "components": [
+        { "type": "MeshRenderer", "mesh": "Box", "color": "#7BC96F", "offset": [0, 1, 0], "size": [2, 1, 2], "depth": 0.5 } ] })");
+    const MeshRenderer& renderer = *object.GetComponent<MeshRenderer>();
+    EXPECT_EQ(renderer.mesh, "Box");
+    EXPECT_NEAR(renderer.color.g, 0xC9 / 255.0f, 1e-6f);
+    EXPECT_EQ(renderer.depth, 0.5f);
+
+    const DrawList list = Collect();
+    ASSERT_EQ(list.Opaque(Primitive::Box).size(), 1u);
+    const DrawInstance& drawn = list.Opaque(Primitive::Box)[0];
+    EXPECT_EQ(Apply(drawn.model, Vec3(0.5f)), Vec3(6.0f, 1.5f, 1.0f)) << "offset, then size, at the object's place";
+    EXPECT_NEAR(drawn.color.r, 0x7B / 255.0f, 1e-6f);
+}
+
+TEST_F(DrawComponents, MeshRendererDefaultsToAWhiteUnitBox) {
+    SceneObject& object = Load(R"({ "name": "Plain", "components": [ { "type": "MeshRenderer" } ] })");
+    const MeshRenderer& renderer = *object.GetComponent<MeshRenderer>();
+    EXPECT_EQ(renderer.mesh, "Box");
+    EXPECT_EQ(renderer.color, Color::White());
+    EXPECT_EQ(renderer.offset, Vec3(0.0f));
+    EXPECT_EQ(renderer.size, Vec3(1.0f));
+    EXPECT_EQ(renderer.depth, 0.0f);
+}
+
+TEST_F(DrawComponents, UnknownMeshIsReportedAndDrawsNothing) {
+    Load(R"({ "name": "Odd", "components": [ { "type": "MeshRenderer", "mesh": "Teapot" } ] })");
+    EXPECT_EQ(log.Count(LogLevel::Error, "unknown mesh 'Teapot'"), 1);
+    EXPECT_EQ(Collect().Count(), 0u);
+}
+
+TEST_F(DrawComponents, SeeThroughColoursAreDrawnLastAndClearOnesNotAtAll) {
+    Load(R"({ "name": "Marks", "children": [
+        { "name": "Glass", "components": [ { "type": "MeshRenderer", "mesh": "Ring", "color": "#FFFFFF80" } ] },
+        { "name": "Hidden", "components": [ { "type": "MeshRenderer", "mesh": "Disc", "color": [1, 1, 1, 0] } ] } ] })");
+    const DrawList list = Collect();
+    ASSERT_EQ(list.Transparent().size(), 1u);
+    EXPECT_EQ(list.Transparent()[0].primitive, Primitive::Ring);
+    EXPECT_EQ(list.Count(), 1u);
+}
+
+TEST_F(DrawComponents, ColliderMeshWithoutMeshColliderIsReported) {
+    Load(R"({ "name": "Ground", "components": [ { "type": "MeshRenderer", "mesh": "Collider" } ] })");
+    EXPECT_EQ(Collect().Count(), 0u);
+    EXPECT_EQ(Collect().Count(), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Error, "has no MeshCollider"), 1) << "reported once";
+}
+
+TEST_F(DrawComponents, ColliderMeshFollowsTheCollidersMeshAndStandsInWithTheOutline) {
+    SceneObject& ground = Load(R"({ "name": "Ground", "components": [
+        { "type": "PolygonCollider2D", "plane": 1, "paths": [ [ [-6, -6], [6, -6], [6, 34], [-6, 34] ] ] },
+        { "type": "MeshCollider" },
+        { "type": "MeshRenderer", "mesh": "Collider", "color": "#7BC96F", "depth": 3 } ] })");
+    MeshRenderer& renderer = *ground.GetComponent<MeshRenderer>();
+    const auto outline = renderer.ColliderGeometry();
+    ASSERT_TRUE(outline) << "the outline stands in while the collider has no mesh";
+    EXPECT_FALSE(outline->Empty());
+    EXPECT_EQ(Collect().OpaqueMeshes().size(), 1u);
+
+    PolygonCollider2D& polygon = *ground.GetComponent<PolygonCollider2D>();
+    polygon.SetPathCount(2);
+    const Vec2 hole[] = {{-1, 9}, {1, 9}, {1, 11}, {-1, 11}};
+    polygon.SetPath(1, hole);
+    MeshCollider& collider = *ground.GetComponent<MeshCollider>();
+    collider.SetSharedMesh(polygon.CreateMesh(true, true));
+    const auto holed = renderer.ColliderGeometry();
+    ASSERT_TRUE(holed);
+    EXPECT_NE(holed, outline);
+    EXPECT_GT(holed->vertices.size(), outline->vertices.size()) << "the opening adds corners and walls";
+    EXPECT_EQ(renderer.ColliderGeometry(), holed) << "built once per collider mesh";
+
+    collider.SetSharedMesh(polygon.CreateMesh(true, true));
+    EXPECT_NE(renderer.ColliderGeometry(), holed) << "a replaced mesh is drawn anew";
+}
+
+TEST_F(DrawComponents, FigureIsPosedFromItsAnimatorAndCastsAShadowOnTheGround) {
+    SceneObject& runner = Load(R"({ "name": "Runner", "position": [1, 0, 20], "components": [
+        { "type": "Animator", "initialState": "Run" },
+        { "type": "Figure", "color": "#E8533F", "height": 1.2 } ] })");
+    const Figure& figure = *runner.GetComponent<Figure>();
+    EXPECT_NEAR(figure.color.r, 0xE8 / 255.0f, 1e-6f);
+    EXPECT_EQ(figure.height, 1.2f);
+
+    DrawList list = Collect();
+    EXPECT_EQ(list.Opaque(Primitive::Capsule).size() + list.Opaque(Primitive::Sphere).size(), FigurePartCount);
+    ASSERT_EQ(list.Transparent().size(), 1u);
+    EXPECT_EQ(list.Transparent()[0].primitive, Primitive::Disc);
+    const Vec3 shadow = Apply(list.Transparent()[0].instance.model, Vec3(0.0f));
+    EXPECT_NEAR(shadow.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(shadow.z, 20.0f, 1e-5f);
+
+    const Mat4 running = list.Opaque(Primitive::Capsule)[2].model;
+    runner.GetComponent<Animator>()->SetTrigger("Falling");
+    runner.GetTransform().SetPosition({1.0f, -2.0f, 20.0f});
+    Frames(10);
+    list = Collect();
+    EXPECT_NE(list.Opaque(Primitive::Capsule)[2].model, running) << "the pose follows the state";
+    EXPECT_TRUE(list.Transparent().empty()) << "no shadow once below the ground";
+}
+
+TEST_F(DrawComponents, FigureSeenFromAfarIsDrawnCoarserAndWithoutItsEyes) {
+    Load(R"({ "name": "Runner", "position": [0, 0, 0], "components": [ { "type": "Figure", "height": 1 } ] })");
+    auto seenFrom = [this](float distance) {
+        DrawList list;
+        // One unit at a distance of one unit covers 1000 pixels.
+        list.SetViewpoint({0.0f, 0.0f, -distance}, 1000.0f);
+        EXPECT_NEAR(list.PixelsAcross(1.0f, Vec3(0.0f)), 1000.0f / distance, 1e-3f);
+        for (Renderable* r : scene.FindObjectsOfType<Renderable>()) r->Collect(list);
+        return list;
+    };
+    auto parts = [](const DrawList& list, Detail detail) {
+        return list.Opaque(Primitive::Capsule, detail).size() + list.Opaque(Primitive::Sphere, detail).size();
+    };
+
+    const DrawList near = seenFrom(5.0f);  // 200 pixels tall
+    EXPECT_EQ(parts(near, Detail::Full), FigurePartCount);
+    EXPECT_EQ(near.Transparent()[0].detail, Detail::Full);
+
+    const DrawList middle = seenFrom(16.0f);  // 62 pixels: body and head low, limbs and eyes lowest
+    EXPECT_EQ(parts(middle, Detail::Full), 0u);
+    EXPECT_EQ(parts(middle, Detail::Low), 2u);
+    EXPECT_EQ(parts(middle, Detail::Lowest), FigurePartCount - 2);
+    EXPECT_EQ(middle.Transparent()[0].detail, Detail::Low);
+
+    const DrawList far = seenFrom(30.0f);  // 33 pixels: the eyes are left out
+    EXPECT_EQ(parts(far, Detail::Low), 2u);
+    EXPECT_EQ(parts(far, Detail::Lowest), FigurePartCount - 4);
+    EXPECT_EQ(far.Opaque(Primitive::Sphere, Detail::Lowest).size(), 0u);
+}
+
+TEST_F(DrawComponents, ParticleBurstThrowsConfettiWhileActive) {
+    SceneObject& effect = Load(R"({ "name": "Victory", "active": false, "position": [0, 2, 6], "components": [
+        { "type": "ParticleBurst", "colors": ["#FFD23F", "#4FC3F7"], "count": 30, "speed": 5 } ] })");
+    const ParticleBurst& burst = *effect.GetComponent<ParticleBurst>();
+    EXPECT_EQ(burst.lifetime, 1.5f);
+    EXPECT_EQ(burst.gravity, 9.0f);
+    EXPECT_EQ(Collect().Count(), 0u);
+
+    effect.SetActive(true);
+    ASSERT_EQ(burst.Particles().size(), 30u);
+    float rising = 0.0f;
+    for (const auto& p : burst.Particles()) {
+        EXPECT_EQ(p.position, Vec3(0.0f, 2.0f, 6.0f));
+        rising += p.velocity.y;
+    }
+    EXPECT_GT(rising, 0.0f) << "thrown upward";
+    Frames(30);
+    float later = 0.0f, spread = 0.0f;
+    for (const auto& p : burst.Particles()) {
+        later += p.velocity.y;
+        spread += glm::distance(p.position, Vec3(0.0f, 2.0f, 6.0f));
+    }
+    EXPECT_LT(later, rising) << "gravity slows them";
+    EXPECT_GT(spread / 30.0f, 0.5f);
+    const DrawList list = Collect();
+    ASSERT_EQ(list.Opaque(Primitive::Box).size(), 30u);
+    EXPECT_NEAR(list.Opaque(Primitive::Box)[1].color.b, 0xF7 / 255.0f, 1e-6f) << "colours are used in turn";
+
+    effect.SetActive(false);
+    EXPECT_TRUE(burst.Particles().empty());
+    EXPECT_EQ(Collect().Count(), 0u);
+}
+
+TEST_F(DrawComponents, ParticleBurstKeepsGoingPastItsLifetime) {
+    SceneObject& effect = Load(R"({ "name": "Victory", "components": [
+        { "type": "ParticleBurst", "count": 10, "lifetime": 0.2 } ] })");
+    Frames(120);
+    const ParticleBurst& burst = *effect.GetComponent<ParticleBurst>();
+    EXPECT_EQ(burst.Particles().size(), 10u);
+    for (const auto& p : burst.Particles()) EXPECT_LT(p.age, p.life);
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/PointerEvents.h"
+#include "platform/ui/layout/CanvasGroup.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "tests/platform/ui/UiFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+// A full-screen backdrop, a panel at (100, 100)..(500, 500) above it, and in
+// the panel a button at (150, 150)..(250, 250) whose label covers it.
+class Pointer : public Testing::UiFixture {
+protected:
+    struct Stack {
+        Image& panel;
+        Image& button;
+        Image& label;
+    };
+
+    Stack MakeStack() {
+        Image& panel = MakeAt<Image>("Panel", canvas, {100, 100, 400, 400});
+        Image& button = MakeAt<Image>("Button", panel.Object(), {50, 50, 100, 100});
+        button.Object().AddComponent<Button>();
+        Image& label = MakeAt<Image>("Label", button.Object(), {0, 0, 100, 100});
+        return {panel, button, label};
+    }
+
+    std::vector<std::string> HitNames(const Vec2& point) {
+        std::vector<RaycastResult> hits;
+        events.RaycastAll(point, hits);
+        std::vector<std::string> names;
+        for (const RaycastResult& hit : hits) names.push_back(hit.object->Name());
+        return names;
+    }
+
+    void Press(const Vec2& point) {
+        input.QueuePointerDown(point);
+        Frame();
+    }
+    void Release(const Vec2& point) {
+        input.QueuePointerUp(point);
+        Frame();
+    }
+
+    SceneObject& canvas = MakeCanvas();
+    Image& backdrop = MakeBackdrop();
+    EventSystem& events = *scene.CreateObject("EventSystem").AddComponent<EventSystem>();
+
+private:
+    Image& MakeBackdrop() {
+        RectTransform& rect = MakeRect("Backdrop", canvas, Vec2(0), Vec2(1), Vec2(0), Vec2(0));
+        return *rect.Object().AddComponent<Image>();
+    }
+};
+
+}  // namespace
+
+TEST_F(Pointer, HitTestListsEveryElementUnderThePointTopmostFirst) {
+    MakeStack();
+    EXPECT_EQ(HitNames({200, 200}), (std::vector<std::string>{"Label", "Button", "Panel", "Backdrop"}));
+    EXPECT_EQ(HitNames({120, 120}), (std::vector<std::string>{"Panel", "Backdrop"}));
+    EXPECT_EQ(HitNames({900, 900}), (std::vector<std::string>{"Backdrop"}));
+    // A later sibling lies above an earlier one.
+    MakeAt<Image>("Cover", canvas, {0, 0, 300, 300});
+    EXPECT_EQ(HitNames({200, 200}).front(), "Cover");
+}
+
+TEST_F(Pointer, HitTestSkipsWhatCannotBeHit) {
+    struct Case {
+        const char* name;
+        std::function<void(Stack&)> change;
+        const char* topmost;
+    };
+    const Case cases[] = {
+        {"inactive element", [](Stack& s) { s.label.Object().SetActive(false); }, "Button"},
+        {"disabled graphic", [](Stack& s) { s.label.SetEnabled(false); }, "Button"},
+        {"not a raycast target", [](Stack& s) { s.label.SetRaycastTarget(false); }, "Button"},
+        {"inactive parent", [](Stack& s) { s.panel.Object().SetActive(false); }, "Backdrop"},
+        {"group that stops raycasts",
+         [](Stack& s) { s.panel.Object().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "Backdrop"},
+        {"disabled group that would stop raycasts",
+         [](Stack& s) {
+             CanvasGroup& group = *s.panel.Object().AddComponent<CanvasGroup>();
+             group.SetBlocksRaycasts(false);
+             group.SetEnabled(false);
+         },
+         "Label"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stack stack = MakeStack();
+        c.change(stack);
+        EXPECT_EQ(HitNames({200, 200}).front(), c.topmost);
+        scene.DestroyImmediate(stack.panel.Object());
+    }
+}
+
+TEST_F(Pointer, CanvasesAreHitInSortingOrder) {
+    auto fullScreenImage = [this](SceneObject& parent, const char* name) {
+        MakeRect(name, parent, Vec2(0), Vec2(1), Vec2(0), Vec2(0)).Object().AddComponent<Image>();
+    };
+    Canvas& first = *canvas.GetComponent<Canvas>();
+    SceneObject& second = MakeCanvas("Second");
+    fullScreenImage(second, "OnSecond");
+    EXPECT_EQ(HitNames({10, 10}).front(), "OnSecond") << "same order: the later canvas is on top";
+    first.SetSortingOrder(1);
+    EXPECT_EQ(HitNames({10, 10}).front(), "Backdrop");
+
+    // A nested canvas draws with its parent in hierarchy order unless it overrides sorting.
+    RectTransform& holder = MakeRect("Holder", second, Vec2(0), Vec2(1), Vec2(0), Vec2(0));
+    Canvas& nested = *holder.Object().AddComponent<Canvas>();
+    fullScreenImage(holder.Object(), "OnNested");
+    fullScreenImage(second, "AfterNested");
+    second.GetComponent<Canvas>()->SetSortingOrder(2);
+    EXPECT_EQ(HitNames({10, 10}), (std::vector<std::string>{"AfterNested", "OnNested", "OnSecond", "Backdrop"}));
+    nested.SetOverrideSorting(true);
+    nested.SetSortingOrder(5);
+    EXPECT_EQ(HitNames({10, 10}), (std::vector<std::string>{"OnNested", "AfterNested", "OnSecond", "Backdrop"}));
+}
+
+TEST_F(Pointer, ClicksReachEveryListenerOnlyForAPressAndReleaseOnTheButton) {
+    struct Case {
+        const char* name;
+        Vec2 press;
+        Vec2 release;
+        std::function<void(Stack&)> change;
+        int clicks;
+    };
+    const Vec2 on(200, 200);
+    const Vec2 beside(400, 400);
+    const Case cases[] = {
+        {"press and release on it", on, on, nullptr, 1},
+        {"release beside it", on, beside, nullptr, 0},
+        {"press beside it", beside, on, nullptr, 0},
+        {"not interactable", on, on, [](Stack& s) { s.button.GetComponent<Button>()->SetInteractable(false); }, 0},
+        {"in a group that is not interactable", on, on,
+         [](Stack& s) { s.panel.Object().AddComponent<CanvasGroup>()->SetInteractable(false); }, 0},
+        {"button disabled", on, on, [](Stack& s) { s.button.GetComponent<Button>()->SetEnabled(false); }, 0},
+        {"in a disabled group that is not interactable", on, on,
+         [](Stack& s) {
+             CanvasGroup& group = *s.panel.Object().AddComponent<CanvasGroup>();
+             group.SetInteractable(false);
+             group.SetEnabled(false);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stack stack = MakeStack();
+        if (c.change) c.change(stack);
+        std::vector<std::string> calls;
+        Button& button = *stack.button.GetComponent<Button>();
+        button.OnClick().Add([&] { calls.push_back("first"); });
+        button.OnClick().Add([&] { calls.push_back("second"); });
+        Press(c.press);
+        Release(c.release);
+        std::vector<std::string> expected;
+        for (int i = 0; i < c.clicks; ++i) expected.insert(expected.end(), {"first", "second"});
+        EXPECT_EQ(calls, expected);
+        scene.DestroyImmediate(stack.panel.Object());
+    }
+}
+
+TEST_F(Pointer, ATapWithinOneFrameClicks) {
+    Stack stack = MakeStack();
+    int clicks = 0;
+    stack.button.GetComponent<Button>()->OnClick().Add([&] { ++clicks; });
+    input.QueuePointerDown({200, 200});
+    input.QueuePointerUp({200, 200});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Pointer, PressAndReleaseEventsGoToTheElementThatGotThePress) {
+    Stack stack = MakeStack();
+    auto& panelEvents = *stack.panel.Object().AddComponent<PointerEvents>();
+    std::vector<std::string> seen;
+    panelEvents.Down().Add([&](const PointerEventData& d) { seen.push_back("down " + d.hit->Name()); });
+    panelEvents.Up().Add([&](const PointerEventData& d) {
+        seen.push_back("up at " + std::to_string(static_cast<int>(d.position.x)) + (d.hit ? " over " + d.hit->Name() : ""));
+    });
+
+    Press({120, 120});
+    Release({900, 900});  // off the panel: the release still goes to it
+    EXPECT_EQ(seen, (std::vector<std::string>{"down Panel", "up at 900 over Backdrop"}));
+
+    // A press on the button is the button's own: the panel around it hears nothing.
+    seen.clear();
+    Press({200, 200});
+    Release({200, 200});
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(Pointer, ButtonTintsItsGraphicWhilePressedAndWhenDisabled) {
+    Stack stack = MakeStack();
+    Button& button = *stack.button.GetComponent<Button>();
+    EXPECT_EQ(button.TargetGraphic(), &stack.button) << "the graphic on its own object by default";
+    button.SetPressedColor({1, 0, 0, 1});
+    button.SetDisabledColor({0, 0, 1, 0.5f});
+    EXPECT_EQ(stack.button.TintColor(), Color::White());
+    EXPECT_EQ(stack.button.GetColor(), Color::White()) << "the graphic's own colour is not touched";
+
+    Press({200, 200});
+    EXPECT_TRUE(button.IsPressed());
+    EXPECT_EQ(stack.button.TintColor(), Color(1, 0, 0, 1));
+    Release({400, 400});
+    EXPECT_EQ(stack.button.TintColor(), Color::White());
+
+    button.SetInteractable(false);
+    EXPECT_EQ(stack.button.TintColor(), Color(0, 0, 1, 0.5f));
+    button.SetInteractable(true);
+    auto& group = *stack.panel.Object().AddComponent<CanvasGroup>();
+    group.SetInteractable(false);
+    EXPECT_EQ(stack.button.TintColor(), Color(0, 0, 1, 0.5f));
+    group.SetInteractable(true);
+    EXPECT_EQ(stack.button.TintColor(), Color::White());
+}
