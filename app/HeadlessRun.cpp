@@ -12,6 +12,7 @@
 #include "game/screens/MainUI.h"
 #include "game/screens/PlayScreen.h"
 #include "game/session/GameSession.h"
+#include "game/stage/Stage.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Mesh.h"
 #include "platform/render/FrameStats.h"
@@ -82,7 +83,8 @@ int RunHeadless(const Options& options) {
     bool wasEnded = true;
     double stageStart = 0.0;
     std::size_t residentAfterFirst = 0;
-    const Game::Stage* stageSeen = nullptr;
+    // Held weakly: the next load destroys the stage seen last.
+    Ref<const Game::Stage> stageSeen;
     while (played < options.stages) {
         Game::World* world = conductor->world.Get();
         const Game::Stage* stage = world ? world->currentStage.Get() : nullptr;

@@ -5,11 +5,11 @@
 namespace Quorvel::Standard {
 
 void BehaviourExtensions::DelayExecute(Engine::Component& behaviour, float delayTime,
-                                       std::function<void()> executionFunction, bool useRealTime) {
+                                       Engine::Callback<> executionFunction, bool useRealTime) {
     behaviour.StartRoutine(DelayExecuteRoutine(delayTime, std::move(executionFunction), useRealTime));
 }
 
-Engine::Routine BehaviourExtensions::DelayExecuteRoutine(float delayTime, std::function<void()> executionFunction,
+Engine::Routine BehaviourExtensions::DelayExecuteRoutine(float delayTime, Engine::Callback<> executionFunction,
                                                          bool useRealTime) {
     // A fresh wait object per call: the shared cache is for routines that wait on every pass.
     if (useRealTime) {
@@ -17,10 +17,11 @@ Engine::Routine BehaviourExtensions::DelayExecuteRoutine(float delayTime, std::f
     } else {
         co_await Engine::WaitForSeconds(delayTime);
     }
-    if (executionFunction) {
-        executionFunction();
-    } else {
+    // A function whose target has died is a normal end; no function at all is a caller's mistake.
+    if (executionFunction.Empty()) {
         Engine::Log::Error("DelayExecute ran out with no function to execute");
+    } else {
+        executionFunction.Invoke();
     }
 }
 

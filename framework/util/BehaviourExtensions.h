@@ -2,8 +2,7 @@
 // Running work later without writing a routine: a one-shot delayed call, and
 // the rule of one live routine per routine variable.
 
-#include <functional>
-
+#include "platform/core/Callback.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
@@ -15,12 +14,13 @@ public:
     /// time when `useRealTime`, else scaled game time), as a routine of
     /// `behaviour`. Returns at once; a delay of 0 runs on a later frame. The
     /// call is dropped if the component's routines stop or its object is
-    /// deactivated or destroyed first.
-    static void DelayExecute(Engine::Component& behaviour, float delayTime, std::function<void()> executionFunction,
+    /// deactivated or destroyed first, and silently skipped if the function
+    /// was bound to another target (Callback::Bind) that is gone by then.
+    static void DelayExecute(Engine::Component& behaviour, float delayTime, Engine::Callback<> executionFunction,
                              bool useRealTime = false);
 
     /// The delay routine itself, not yet started.
-    static Engine::Routine DelayExecuteRoutine(float delayTime, std::function<void()> executionFunction,
+    static Engine::Routine DelayExecuteRoutine(float delayTime, Engine::Callback<> executionFunction,
                                                bool useRealTime = false);
 
     /// Stops the routine held in `routineVariable` (if any), then stores

@@ -101,12 +101,12 @@ void AutoPlayer::Think(Scene& scene, Input& input) {
     auto shown = [](const auto& screen) { return screen && screen->Object().ActiveInHierarchy(); };
     // A person looks at a button that appears for a moment before pressing it.
     auto clickWhenSeen = [&](const SceneObject* button) {
-        if (button != lookingAt) {
+        if (lookingAt != button) {
             lookingAt = button;
             waitFrames = ButtonReactionFrames;
             return;
         }
-        lookingAt = nullptr;
+        lookingAt.Reset();
         ClickScreenButton(button);
     };
     if (shown(ui.MainScreen) && ui.MainScreen->StartButton) {

@@ -10,6 +10,7 @@
 #include <deque>
 #include <optional>
 
+#include "platform/core/Lifetime.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
 
@@ -57,8 +58,9 @@ private:
     bool holding = false;
     Engine::Vec2 pointer{0.0f};
     int waitFrames = 0;
-    /// The button being looked at before it is pressed; compared, never dereferenced.
-    const Engine::SceneObject* lookingAt = nullptr;
+    /// The button being looked at before it is pressed; empty again once it is destroyed,
+    /// so a new button at a freed button's address is looked at afresh.
+    Engine::Ref<const Engine::SceneObject> lookingAt;
     int shots = 0;
 };
 

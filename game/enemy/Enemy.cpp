@@ -78,7 +78,7 @@ Routine Enemy::RunRoutine() {
             if (BoxCollider* box = GetComponent<BoxCollider>()) box->SetEnabled(false);
             if (!counted) {
                 counted = true;
-                if (onEnemyFallen) onEnemyFallen();
+                onEnemyFallen.Invoke();
             }
             co_return;
         }

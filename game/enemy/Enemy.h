@@ -5,8 +5,7 @@
 // stage is lost, and is put back on its feet when it leaves a hole's reach
 // before it started to fall.
 
-#include <functional>
-
+#include "platform/core/Callback.h"
 #include "platform/core/Scene.h"
 
 namespace Engine {
@@ -26,7 +25,8 @@ public:
 
     /// Run speed, units per second; set by the generator at spawn.
     float speed;
-    std::function<void()> onEnemyFallen;
+    /// Run once, when the fall is reported.
+    Engine::Callback<> onEnemyFallen;
     Engine::Rigidbody* body = nullptr;
     Engine::Animator* animator = nullptr;
     float angle = 0.0f;

@@ -8,6 +8,7 @@
 #include "game/screens/MainUI.h"
 #include "game/screens/PlayScreen.h"
 #include "game/stage/Stage.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 
@@ -32,17 +33,10 @@ void MainScene::Start() {
     // Nothing is shown until the first load's Init: Play needs a loaded stage.
     ui->HideAll();
 
-    Ref<MainScene> self(this);
-    Ref<World> worldRef(w);
-    auto loadStage = [worldRef](std::function<void()> init) {
-        if (World* target = worldRef.Get()) target->LoadStage(std::move(init));
-    };
-    auto init = [self] {
-        if (MainScene* scene = self.Get()) scene->Init();
-    };
-    if (MainScreen* screen = ui->MainScreen.Get()) screen->startGame = [self] {
-        if (MainScene* scene = self.Get()) scene->Play();
-    };
+    // Every callback holds its target weakly: one whose target was destroyed does nothing.
+    const Callback<> init = Callback<>::Bind(*this, &MainScene::Init);
+    const Callback<Callback<>> loadStage = Callback<Callback<>>::Bind(*w, &World::LoadStage);
+    if (MainScreen* screen = ui->MainScreen.Get()) screen->startGame.Set(*this, &MainScene::Play);
     if (FailScreen* screen = ui->FailScreen.Get()) {
         screen->loadMap = loadStage;
         screen->sceneInit = init;
@@ -51,9 +45,7 @@ void MainScene::Start() {
         screen->loadMap = loadStage;
         screen->sceneInit = init;
     }
-    if (PlayScreen* screen = ui->PlayScreen.Get()) screen->onAllEnemiesFallen = [self] {
-        if (MainScene* scene = self.Get()) scene->Complete();
-    };
+    if (PlayScreen* screen = ui->PlayScreen.Get()) screen->onAllEnemiesFallen.Set(*this, &MainScene::Complete);
     w->LoadStage(init);
 }
 
@@ -72,25 +64,12 @@ void MainScene::Init() {
         Log::Error("MainScene: no stage or play screen to connect after the load");
         return;
     }
-    Ref<MainScene> self(this);
-    Ref<PlayScreen> screenRef(playScreen);
-    stage->onEnemyFallen = [screenRef] {
-        if (PlayScreen* screen = screenRef.Get()) screen->OnEnemyFallen();
-    };
-    stage->onEnemyCount = [screenRef](int count) {
-        if (PlayScreen* screen = screenRef.Get()) screen->SetEnemyCount(count);
-    };
+    stage->onEnemyFallen.Set(*playScreen, &PlayScreen::OnEnemyFallen);
+    stage->onEnemyCount.Set(*playScreen, &PlayScreen::SetEnemyCount);
     if (PlayerCtrl* player = stage->playerCtrl.Get()) {
-        Ref<PlayerCtrl> playerRef(player);
-        player->onDeath = [self] {
-            if (MainScene* scene = self.Get()) scene->Fail();
-        };
-        player->onReload = [screenRef](float seconds) {
-            if (PlayScreen* screen = screenRef.Get()) screen->ShowReload(seconds);
-        };
-        playScreen->onReloadEnd = [playerRef] {
-            if (PlayerCtrl* p = playerRef.Get()) p->EndReload();
-        };
+        player->onDeath.Set(*this, &MainScene::Fail);
+        player->onReload.Set(*playScreen, &PlayScreen::ShowReload);
+        playScreen->onReloadEnd.Set(*player, &PlayerCtrl::EndReload);
     }
     ready = true;
 }

@@ -10,7 +10,7 @@ using namespace Engine;
 
 void World::Describe(FieldList<World>& f) { f.Field("stages", &World::stages); }
 
-void World::LoadStage(std::function<void()> init) { StartRoutine(LoadStageRoutine(std::move(init))); }
+void World::LoadStage(Callback<> init) { StartRoutine(LoadStageRoutine(std::move(init))); }
 
 int World::SavedStageNumber() const {
     const int saved = Prefs::GetInt(StageNumberKey, 1);
@@ -22,7 +22,7 @@ int World::SavedStageNumber() const {
     return 1;
 }
 
-Routine World::LoadStageRoutine(std::function<void()> init) {
+Routine World::LoadStageRoutine(Callback<> init) {
     if (stages.empty()) {
         Log::Error("World on '", Object().Path(), "' has no stages to load");
         co_return;
@@ -52,7 +52,7 @@ Routine World::LoadStageRoutine(std::function<void()> init) {
 
     currentStage = instance.GetComponent<Stage>();
     if (!currentStage) Log::Error("stage ", number, " ('", stageTemplate->Name(), "') has no Stage component");
-    if (init) init();
+    init.Invoke();
 }
 
 void World::Init() {

@@ -3,9 +3,9 @@
 // the stage anchor (its first child). Loads the stage whose 1-based number is
 // saved under "stageNum" and forwards the stage operations to it.
 
-#include <functional>
 #include <vector>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Scene.h"
 
 namespace Game {
@@ -28,9 +28,10 @@ public:
 
     static void Describe(Engine::FieldList<World>& f);
 
-    /// Starts LoadStageRoutine; returns at once. `init` (may be empty) runs when the load is over.
-    void LoadStage(std::function<void()> init);
-    Engine::Routine LoadStageRoutine(std::function<void()> init);
+    /// Starts LoadStageRoutine; returns at once. `init` (may be empty) runs when
+    /// the load is over, unless its target was destroyed in the meantime.
+    void LoadStage(Engine::Callback<> init);
+    Engine::Routine LoadStageRoutine(Engine::Callback<> init);
 
     void Init();
     void Play();

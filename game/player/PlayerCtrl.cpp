@@ -108,7 +108,7 @@ void PlayerCtrl::Release(const Vec3& hit) {
         previousHoleScale = hole->GetTransform().LocalScale().x;
     }
     const Vec3 holePosition(hit.x, -3.12f, hit.z + 3.0f);
-    if (onReload) onReload(ReloadTime(holeScale.x));
+    onReload.Invoke(ReloadTime(holeScale.x));
     SetTrigger("Shot");
     StartRoutine(ShootRoutine(hit + Vec3(0.0f, 0.0f, 3.0f), holeScale.x, holePosition, previousHoleScale));
     isReloading = true;
@@ -204,7 +204,7 @@ void PlayerCtrl::OnTriggerEnter(Collider& other) {
     SetTrigger("Death");
     Transform& self = GetTransform();
     self.SetPosition(self.Position() + Vec3(0.0f, 0.1f, 0.0f));
-    if (onDeath) onDeath();
+    onDeath.Invoke();
     if (BoxCollider* box = GetComponent<BoxCollider>()) box->SetEnabled(false);
 }
 

@@ -5,9 +5,9 @@
 // warning marker while enemies are near, and dies when an enemy reaches it.
 
 #include <array>
-#include <functional>
 #include <vector>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Scene.h"
 
 namespace Engine {
@@ -43,8 +43,10 @@ public:
     /// Radius of the enemy scan for the warning marker, units.
     float detectRadius;
 
-    std::function<void()> onDeath;
-    std::function<void(float)> onReload;
+    /// Run when an enemy touches the player.
+    Engine::Callback<> onDeath;
+    /// Receives the reload time of each shot, seconds.
+    Engine::Callback<float> onReload;
     bool canShoot = false;
     Engine::Animator* animator = nullptr;
     float angle = 0.0f;

@@ -9,17 +9,12 @@ using namespace Engine;
 void EndScreen::Describe(FieldList<EndScreen>& f) { f.Field("nextButton", &EndScreen::nextButton); }
 
 void EndScreen::Awake() {
-    Ref<EndScreen> self(this);
-    if (Button* button = nextButton.Get()) button->OnClick().Add(
-            [self] {
-        if (EndScreen* screen = self.Get()) screen->OnClickNext();
-            },
-            Token());
+    if (Button* button = nextButton.Get()) button->OnClick().Add(*this, &EndScreen::OnClickNext);
 }
 
 void EndScreen::Next() {
-    if (loadMap) loadMap(sceneInit);
-    if (closeScreens) closeScreens();
+    loadMap.Invoke(sceneInit);
+    closeScreens.Invoke();
 }
 
 }  // namespace Game

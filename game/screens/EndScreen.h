@@ -2,9 +2,8 @@
 // What the fail and complete screens share: a next button that starts the
 // next load and then hides all screens.
 
-#include <functional>
-
 #include "game/screens/ScreenBase.h"
+#include "platform/core/Callback.h"
 
 namespace Engine {
 class Button;
@@ -15,9 +14,10 @@ namespace Game {
 class EndScreen : public ScreenBase {
 public:
     Engine::Ref<Engine::Button> nextButton;
-    std::function<void(std::function<void()>)> loadMap;
-    std::function<void()> sceneInit;
-    std::function<void()> closeScreens;
+    /// Starts a load and runs the callback it is given when the load is over.
+    Engine::Callback<Engine::Callback<>> loadMap;
+    Engine::Callback<> sceneInit;
+    Engine::Callback<> closeScreens;
 
     static void Describe(Engine::FieldList<EndScreen>& f);
 

@@ -9,16 +9,11 @@ using namespace Engine;
 void MainScreen::Describe(FieldList<MainScreen>& f) { f.Field("StartButton", &MainScreen::StartButton); }
 
 void MainScreen::Awake() {
-    Ref<MainScreen> self(this);
-    if (Button* button = StartButton.Get()) button->OnClick().Add(
-            [self] {
-        if (MainScreen* screen = self.Get()) screen->OnClickStart();
-            },
-            Token());
+    if (Button* button = StartButton.Get()) button->OnClick().Add(*this, &MainScreen::OnClickStart);
 }
 
 void MainScreen::OnClickStart() {
-    if (startGame) startGame();
+    startGame.Invoke();
 }
 
 }  // namespace Game

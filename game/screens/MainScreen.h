@@ -1,9 +1,8 @@
 #pragma once
 // The title screen with its start button.
 
-#include <functional>
-
 #include "game/screens/ScreenBase.h"
+#include "platform/core/Callback.h"
 
 namespace Engine {
 class Button;
@@ -16,7 +15,7 @@ public:
     static constexpr std::string_view TypeName = "MainScreen";
 
     Engine::Ref<Engine::Button> StartButton;
-    std::function<void()> startGame;
+    Engine::Callback<> startGame;
 
     static void Describe(Engine::FieldList<MainScreen>& f);
 

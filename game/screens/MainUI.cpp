@@ -17,12 +17,8 @@ void MainUI::Describe(FieldList<MainUI>& f) {
 }
 
 void MainUI::Awake() {
-    Ref<MainUI> self(this);
-    auto hideAll = [self] {
-        if (MainUI* ui = self.Get()) ui->HideAll();
-    };
-    if (Game::CompleteScreen* screen = CompleteScreen.Get()) screen->closeScreens = hideAll;
-    if (Game::FailScreen* screen = FailScreen.Get()) screen->closeScreens = hideAll;
+    if (Game::CompleteScreen* screen = CompleteScreen.Get()) screen->closeScreens.Set(*this, &MainUI::HideAll);
+    if (Game::FailScreen* screen = FailScreen.Get()) screen->closeScreens.Set(*this, &MainUI::HideAll);
 }
 
 void MainUI::HideAll() {

@@ -50,7 +50,7 @@ void PlayScreen::OnEnemyFallen() {
     if (totalEnemyCount == fallenEnemyCount) {
         StopAllRoutines();
         SetGauge(0.0f);
-        if (onAllEnemiesFallen) onAllEnemiesFallen();
+        onAllEnemiesFallen.Invoke();
     }
 }
 
@@ -77,7 +77,7 @@ Routine PlayScreen::ReloadRoutine(float _delayTime) {
         SetReloadText(delayTime);
         if (delayTime <= 0.0f) {
             if (Text* text = reloadText.Get()) text->Object().SetActive(false);
-            if (onReloadEnd) onReloadEnd();
+            onReloadEnd.Invoke();
             co_return;
         }
         co_await NextPhysicsStep{};

@@ -3,10 +3,10 @@
 // countdown. It counts the falls and declares the stage won when the count
 // reaches the stage's total.
 
-#include <functional>
 #include <string>
 
 #include "game/screens/ScreenBase.h"
+#include "platform/core/Callback.h"
 
 namespace Engine {
 class Image;
@@ -25,8 +25,8 @@ public:
 
     Engine::Ref<Engine::Image> enemyGauge;
     Engine::Ref<Engine::Text> reloadText;
-    std::function<void()> onAllEnemiesFallen;
-    std::function<void()> onReloadEnd;
+    Engine::Callback<> onAllEnemiesFallen;
+    Engine::Callback<> onReloadEnd;
     int totalEnemyCount = 0;
     int fallenEnemyCount = 0;
     Engine::RoutineHandle gaugeRoutine;

@@ -3,9 +3,9 @@
 // the first `delayTime` seconds after Play and then one every
 // `intervalTime` seconds: single runners, or stampede groups of 11.
 
-#include <functional>
 #include <vector>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Scene.h"
 
 namespace Game {
@@ -30,7 +30,8 @@ public:
     float speed;
     bool enemyStampede;
 
-    std::function<void()> onEnemyFallen;
+    /// Copy of the stage's callback, handed to every enemy it spawns.
+    Engine::Callback<> onEnemyFallen;
     int totalCount = 0;
     /// Every enemy spawned, in spawn order; never emptied.
     std::vector<Engine::Ref<Enemy>> enemies;

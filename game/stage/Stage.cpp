@@ -22,8 +22,8 @@ void Stage::Init() {
 }
 
 void Stage::Play() {
-    if (onEnemyCount) onEnemyCount(totalEnemyCount);
-    Quorvel::Standard::BehaviourExtensions::DelayExecute(*this, 0.1f, [this] { EnableShooting(); });
+    onEnemyCount.Invoke(totalEnemyCount);
+    Quorvel::Standard::BehaviourExtensions::DelayExecute(*this, 0.1f, Callback<>::Bind(*this, &Stage::EnableShooting));
     PlayerCtrl* player = playerCtrl.Get();
     if (!player) Log::Error("stage '", Object().Path(), "' has no player");
     const Vec3 playerPosition = player ? player->GetTransform().Position() : Vec3(0.0f);

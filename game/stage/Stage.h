@@ -4,9 +4,9 @@
 // stage ends. Winning and losing are decided elsewhere (the play screen counts
 // the falls; the player dies on contact).
 
-#include <functional>
 #include <vector>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Scene.h"
 
 namespace Game {
@@ -20,9 +20,9 @@ public:
 
     Engine::Ref<PlayerCtrl> playerCtrl;
     /// Run once for every enemy that falls; handed to every generator at Play.
-    std::function<void()> onEnemyFallen;
+    Engine::Callback<> onEnemyFallen;
     /// Receives the enemy total at Play.
-    std::function<void(int)> onEnemyCount;
+    Engine::Callback<int> onEnemyCount;
     std::vector<Engine::Ref<EnemyGen>> enemyGens;
     int totalEnemyCount = 0;
 

@@ -44,7 +44,7 @@ void FrameLoop::Step(float realSeconds) {
     scene.RunUpdate();
     scene.Routines().ResumeFrameWaits();
     scene.RunLateUpdate();
-    if (renderer) renderer();
+    renderer.Invoke();
     scene.EndFrame();
 }
 

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/loop/PhysicsStepper.h"
@@ -26,7 +27,7 @@ public:
     FrameLoop(Scene& scene, Input& input) : scene(scene), input(input) {}
 
     void SetPhysics(PhysicsStepper* stepper) { physics = stepper; }
-    void SetRenderer(std::function<void()> render) { renderer = std::move(render); }
+    void SetRenderer(Callback<> render) { renderer = std::move(render); }
 
     /// Runs one frame that lasted `realSeconds` of real time.
     void Step(float realSeconds);
@@ -48,7 +49,7 @@ private:
     Scene& scene;
     Input& input;
     PhysicsStepper* physics = nullptr;
-    std::function<void()> renderer;
+    Callback<> renderer;
     double accumulator = 0.0;
     bool inBackground = false;
 };

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
-#include "platform/ui/Event.h"
+#include "platform/core/Event.h"
 #include "platform/ui/events/PointerDownHandler.h"
 #include "platform/ui/events/PointerUpHandler.h"
 

@@ -19,8 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/core/Result.h"
-#include "platform/ui/Event.h"
 #include "platform/ui/text/FontFace.h"
 #include "platform/ui/text/FontStyle.h"
 #include "platform/ui/text/GlyphAtlas.h"

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Fields.h"
 #include "platform/core/RefField.h"
 #include "platform/graphics/Color.h"
-#include "platform/ui/Event.h"
 #include "platform/ui/events/PointerClickHandler.h"
 #include "platform/ui/events/PointerDownHandler.h"
 #include "platform/ui/events/PointerUpHandler.h"

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Lifetime.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Rect.h"
 #include "platform/graphics/UIVertex.h"
-#include "platform/ui/Event.h"
 
 namespace Engine {
 

@@ -14,6 +14,8 @@ namespace {
 class Host : public Component {
 public:
     static constexpr std::string_view TypeName = "DelayHost";
+    void Count() { ++counted; }
+    int counted = 0;
 };
 
 class DelayedExecution : public Testing::SceneFixture {
@@ -75,6 +77,24 @@ TEST_F(DelayedExecution, PendingCallIsDroppedWhenRoutinesStopOrTheObjectGoes) {
     scene.Destroy(object);
     Frames(30);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(DelayedExecution, CallBoundToAnotherObjectIsSkippedSilentlyOnceItIsGone) {
+    // The delay runs on `host`, which stays alive; only the bound target goes.
+    SceneObject& other = scene.CreateObject("target");
+    Host& target = *other.AddComponent<Host>();
+    int targetCalls = 0;
+    BehaviourExtensions::DelayExecute(host, 0.2f, Callback<>([&] { ++targetCalls; }, target.Token()));
+    BehaviourExtensions::DelayExecute(host, 0.2f, Callback<>::Bind(host, &Host::Count));
+    scene.DestroyImmediate(other);
+    Frames(30);
+    EXPECT_EQ(targetCalls, 0);
+    EXPECT_EQ(host.counted, 1) << "the call bound to the living host still runs";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+    BehaviourExtensions::DelayExecute(host, 0.2f, nullptr);
+    Frames(30);
+    EXPECT_EQ(log.Count(LogLevel::Error, "no function to execute"), 1) << "no function at all is a mistake";
 }
 
 TEST_F(DelayedExecution, DelayExecuteRoutineIsNotStartedUntilAsked) {
