@@ -21,10 +21,10 @@ std::string SceneAbsence(const Engine::ContentLibrary& library, const std::strin
 
 /// Loads every template of `library` and returns its loading errors and rule
 /// violations, and the absence of the scene `sceneName`.
-std::vector<std::string> CheckGameContent(Engine::ContentLibrary& library, const std::string& sceneName = GameSceneName);
+[[nodiscard]] std::vector<std::string> CheckGameContent(Engine::ContentLibrary& library, const std::string& sceneName = GameSceneName);
 
 /// The rule violations of the templates `library` has loaded so far; after the
 /// scene `sceneName` has loaded, those are the scene and everything it draws on.
-std::vector<std::string> CheckLoadedContent(const Engine::ContentLibrary& library, const std::string& sceneName);
+[[nodiscard]] std::vector<std::string> CheckLoadedContent(const Engine::ContentLibrary& library, const std::string& sceneName);
 
 }  // namespace Game

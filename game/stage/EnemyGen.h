@@ -39,7 +39,7 @@ public:
     static void Describe(Engine::FieldList<EnemyGen>& f);
 
     /// `enemyCount` (0 when below 1), times 11 for a stampede generator; also kept in `totalCount`.
-    int GetTotalCount();
+    [[nodiscard]] int GetTotalCount();
     void Play(const Engine::Vec3& playerPosition);
     Engine::Routine SpawnRoutine(Engine::Vec3 playerPosition);
 

@@ -37,7 +37,7 @@ public:
     const std::string& FolderError() const { return folderError; }
 
 private:
-    TemplateRef Find(const std::string& name, std::string& error);
+    [[nodiscard]] TemplateRef Find(const std::string& name, std::string& error);
 
     std::filesystem::path root;
     std::map<std::string, std::filesystem::path> files;

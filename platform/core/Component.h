@@ -47,9 +47,9 @@ public:
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const;
 
-    template <typename T> T* GetComponent() const;
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> T* GetComponentInParent() const;
+    template <typename T> [[nodiscard]] T* GetComponent() const;
+    template <typename T> [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> [[nodiscard]] T* GetComponentInParent() const;
 
     /// Starts a routine owned by this component (see Routine.h). When `store`
     /// is given the handle is written there before the routine's body runs.

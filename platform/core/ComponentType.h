@@ -46,7 +46,7 @@ private:
 class ComponentTypes {
 public:
     /// The type registered under `name`, or nullptr.
-    static const ComponentType* Find(std::string_view name);
+    [[nodiscard]] static const ComponentType* Find(std::string_view name);
     static void Add(const ComponentType& type);
     static std::vector<const ComponentType*> All();
 };

@@ -30,7 +30,7 @@ public:
     }
 
     /// The target, or nullptr when empty or destroyed.
-    T* Get() const { return token && token->alive ? ptr : nullptr; }
+    [[nodiscard]] T* Get() const { return token && token->alive ? ptr : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 // Result of an operation that can fail in an expected way (a corrupt save, a
 // bad content file): either a value or an error text that says what went wrong.
+// A result must be looked at: the compiler warns when a call's result is dropped.
 
 #include <optional>
 #include <string>
@@ -13,12 +14,12 @@ struct Error {
 };
 
 template <typename T>
-class Result {
+class [[nodiscard]] Result {
 public:
     Result(T value) : value(std::move(value)) {}
     Result(Error error) : error(std::move(error.message)) {}
 
-    bool Ok() const { return value.has_value(); }
+    [[nodiscard]] bool Ok() const { return value.has_value(); }
     explicit operator bool() const { return Ok(); }
 
     T& Value() & { return *value; }
@@ -35,12 +36,12 @@ private:
 };
 
 template <>
-class Result<void> {
+class [[nodiscard]] Result<void> {
 public:
     Result() = default;
     Result(Error e) : failed(true), error(std::move(e.message)) {}
 
-    bool Ok() const { return !failed; }
+    [[nodiscard]] bool Ok() const { return !failed; }
     explicit operator bool() const { return Ok(); }
     const std::string& ErrorText() const { return error; }
 

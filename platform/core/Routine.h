@@ -39,7 +39,7 @@ public:
     }
     ~RoutinePtr();
 
-    RoutineCore* Get() const { return core; }
+    [[nodiscard]] RoutineCore* Get() const { return core; }
     RoutineCore* operator->() const { return core; }
     RoutineCore& operator*() const { return *core; }
     explicit operator bool() const { return core != nullptr; }

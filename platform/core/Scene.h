@@ -68,11 +68,11 @@ public:
 
     // Lookup ------------------------------------------------------------------------
     /// First active object with that name; "a/b" finds child b of root a.
-    SceneObject* Find(std::string_view nameOrPath) const;
+    [[nodiscard]] SceneObject* Find(std::string_view nameOrPath) const;
     std::vector<SceneObject*> Roots() const;
     /// Every component of type T on live objects, active ones only unless asked.
     template <typename T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
         for (const auto& object : objects) {
             if (!object || object->destroying || (!includeInactive && !object->activeInHierarchy)) continue;
@@ -81,7 +81,7 @@ public:
         return found;
     }
     template <typename T>
-    T* FindObjectOfType(bool includeInactive = false) const {
+    [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& object : objects) {
             if (!object || object->destroying || (!includeInactive && !object->activeInHierarchy)) continue;
             if (T* c = object->GetComponent<T>()) return c;

@@ -58,7 +58,7 @@ public:
 
     /// First component that is a T (or derives from T), or nullptr.
     template <typename T>
-    T* GetComponent() const {
+    [[nodiscard]] T* GetComponent() const {
         for (const auto& c : components) {
             if (!c->destroying) {
                 if (T* found = dynamic_cast<T*>(c.get())) return found;
@@ -76,7 +76,7 @@ public:
     }
     /// This object first, then its descendants depth-first; inactive ones only with `includeInactive`.
     template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy) return nullptr;
         if (T* found = GetComponent<T>()) return found;
         for (const Transform* child : transform.Children()) {
@@ -92,7 +92,7 @@ public:
     }
     /// This object first, then its parents up to the root.
     template <typename T>
-    T* GetComponentInParent() const {
+    [[nodiscard]] T* GetComponentInParent() const {
         for (const Transform* t = &transform; t; t = t->Parent()) {
             if (T* found = t->Object().GetComponent<T>()) return found;
         }

@@ -30,9 +30,9 @@ public:
     void SetParent(Transform* newParent, bool keepWorld = true);
     int ChildCount() const { return static_cast<int>(children.size()); }
     /// Child at `index`, or nullptr when out of range.
-    Transform* GetChild(int index) const;
+    [[nodiscard]] Transform* GetChild(int index) const;
     /// Direct child with that name; a path "a/b" walks down several levels.
-    Transform* Find(std::string_view path) const;
+    [[nodiscard]] Transform* Find(std::string_view path) const;
     const std::vector<Transform*>& Children() const { return children; }
     int SiblingIndex() const;
     bool IsChildOf(const Transform& ancestor) const;

@@ -29,7 +29,7 @@ public:
         if (const auto it = assets.find(name); it != assets.end()) assets.erase(it);
     }
     /// The asset registered under `name`, or nullptr.
-    static std::shared_ptr<T> Find(std::string_view name) {
+    [[nodiscard]] static std::shared_ptr<T> Find(std::string_view name) {
         const auto& assets = Assets();
         const auto it = assets.find(name);
         return it == assets.end() ? nullptr : it->second;

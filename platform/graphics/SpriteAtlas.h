@@ -37,7 +37,7 @@ public:
     /// A later sprite of the same name replaces an earlier one in lookups.
     std::shared_ptr<Sprite> AddSprite(const std::string& spriteName, const Rect& pixelRect, const Vec2& pivot = Vec2(0.5f));
     /// The sprite named `spriteName`, or nullptr.
-    std::shared_ptr<Sprite> GetSprite(std::string_view spriteName) const;
+    [[nodiscard]] std::shared_ptr<Sprite> GetSprite(std::string_view spriteName) const;
     /// Every sprite in the order added.
     const std::vector<std::shared_ptr<Sprite>>& Sprites() const { return sprites; }
 

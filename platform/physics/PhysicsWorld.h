@@ -50,15 +50,15 @@ public:
     /// Closest collider on a layer of `layers` along the ray from `origin` in
     /// `direction` (need not be unit length) up to `maxDistance`. A ray that
     /// starts inside a collider does not hit that collider.
-    bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+    [[nodiscard]] bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
                  LayerMask layers = Layers::Everything);
     /// Stores colliders on a layer of `layers` that touch the sphere into
     /// `results` from its start and returns how many; colliders beyond its
     /// size are not reported. Allocates nothing once warmed up.
-    int OverlapSphere(const Vec3& centre, float radius, std::span<Collider*> results,
+    [[nodiscard]] int OverlapSphere(const Vec3& centre, float radius, std::span<Collider*> results,
                       LayerMask layers = Layers::Everything);
     /// As OverlapSphere for a box of `halfExtents` turned by `rotation`.
-    int OverlapBox(const Vec3& centre, const Vec3& halfExtents, const Quat& rotation, std::span<Collider*> results,
+    [[nodiscard]] int OverlapBox(const Vec3& centre, const Vec3& halfExtents, const Quat& rotation, std::span<Collider*> results,
                    LayerMask layers = Layers::Everything);
 
     /// Stops (or resumes) collisions and trigger contacts between the two

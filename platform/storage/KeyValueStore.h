@@ -55,10 +55,10 @@ public:
     // Reads come from memory and cannot fail. A key stored with the other type counts
     // as absent. Use from one thread at a time.
 
-    std::optional<int> TryGetInt(std::string_view key) const;
-    std::optional<std::string> TryGetString(std::string_view key) const;
-    int GetInt(std::string_view key, int defaultValue) const;
-    std::string GetString(std::string_view key, std::string_view defaultValue) const;
+    [[nodiscard]] std::optional<int> TryGetInt(std::string_view key) const;
+    [[nodiscard]] std::optional<std::string> TryGetString(std::string_view key) const;
+    [[nodiscard]] int GetInt(std::string_view key, int defaultValue) const;
+    [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue) const;
     /// True when the key holds a value of either type.
     bool HasKey(std::string_view key) const;
 

@@ -17,8 +17,8 @@ public:
     static void Bind(KeyValueStore* store);
     static KeyValueStore* Bound();
 
-    static int GetInt(std::string_view key, int defaultValue = 0);
-    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    [[nodiscard]] static int GetInt(std::string_view key, int defaultValue = 0);
+    [[nodiscard]] static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static bool HasKey(std::string_view key);
     static void SetInt(std::string_view key, int value);
     static void SetString(std::string_view key, std::string_view value);

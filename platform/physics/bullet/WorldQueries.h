@@ -18,9 +18,9 @@ public:
     WorldQueries(btCollisionWorld& world, btDbvtBroadphase& broadphase) : world(world), broadphase(broadphase) {}
 
     /// `direction` must be a unit vector and `maxDistance` positive and finite.
-    bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask layers, RaycastHit& hit) const;
+    [[nodiscard]] bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask layers, RaycastHit& hit) const;
     /// Colliders touching `shape` placed at `placement`, into `results`.
-    int Overlap(btConvexShape& shape, const btTransform& placement, LayerMask layers, std::span<Collider*> results);
+    [[nodiscard]] int Overlap(btConvexShape& shape, const btTransform& placement, LayerMask layers, std::span<Collider*> results);
 
 private:
     btCollisionWorld& world;

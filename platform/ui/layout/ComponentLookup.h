@@ -12,7 +12,7 @@
 namespace Engine {
 
 template <typename T>
-T* FindComponent(const SceneObject& object) {
+[[nodiscard]] T* FindComponent(const SceneObject& object) {
     static_assert(std::is_final_v<T>, "only a final class is matched by its exact type");
     const ComponentType* type = &TypeOf<T>();
     for (const auto& component : object.Components()) {

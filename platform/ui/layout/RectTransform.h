@@ -64,7 +64,7 @@ public:
                    const Vec2& newSizeDelta, const Vec2& newPivot);
 
     /// The rectangle in the element's own space (the pivot at the origin).
-    Rect GetRect() const;
+    [[nodiscard]] Rect GetRect() const;
     /// The rectangle of the parent's RectTransform, or an empty one at its origin.
     Rect ParentRect() const;
     /// The parent object's RectTransform, or nullptr.

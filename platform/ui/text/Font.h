@@ -69,7 +69,7 @@ public:
     /// The same for decoded code points.
     void RequestCodepoints(std::span<const char32_t> codepoints, int size, FontStyle style = FontStyle::Normal);
     /// The glyph of `codepoint` at `size` and `style`, if it is in the texture.
-    bool GetCharacterInfo(char32_t codepoint, GlyphInfo& info, int size, FontStyle style = FontStyle::Normal) const;
+    [[nodiscard]] bool GetCharacterInfo(char32_t codepoint, GlyphInfo& info, int size, FontStyle style = FontStyle::Normal) const;
 
     /// Metrics in pixels at a pixel size (see FontFace).
     float Ascent(int size, FontStyle style = FontStyle::Normal) const { return Face(style).Ascent(size); }

@@ -56,7 +56,7 @@ private:
     };
     FontFace(std::string name, std::unique_ptr<Data> data);
     float Scale(int pixelSize) const;
-    const Glyph& Lookup(char32_t codepoint) const;
+    [[nodiscard]] const Glyph& Lookup(char32_t codepoint) const;
 
     std::string name;
     std::unique_ptr<Data> data;

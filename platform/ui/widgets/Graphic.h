@@ -43,7 +43,7 @@ public:
     void SetRaycastTarget(bool value) { raycastTarget = value; }
 
     /// The RectTransform on the same object (added at creation when missing).
-    RectTransform* GetRectTransform() const;
+    [[nodiscard]] RectTransform* GetRectTransform() const;
     /// The texture the vertices sample; nullptr for plain white.
     virtual const Texture* MainTexture() const { return nullptr; }
 
