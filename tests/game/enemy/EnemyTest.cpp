@@ -2,50 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include <cmath>
 
 #include "game/enemy/Enemy.h"
-#include "game/stage/EnemyStampede.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "tests/common/SceneFixture.h"
+#include "tests/common/CaseName.h"
+#include "tests/game/common/EnemyChecks.h"
+#include "tests/game/common/StageFixture.h"
 
 using namespace Engine;
 using namespace Game;
 
 namespace {
 
-// Frames faster than the 0.02 s physics step: most frames have no step.
-constexpr float FastFrame = 1.0f / 144.0f;
-
-// Whether the runner faces the way it runs (its forward axis along its direction).
-::testing::AssertionResult FacesItsRun(const Enemy& enemy) {
-    const Vec3 forward = enemy.GetTransform().Forward();
-    const float alignment = glm::dot(forward, glm::normalize(enemy.direction));
-    if (alignment > 0.9999f) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "forward (" << forward.x << ", " << forward.y << ", " << forward.z
-                                         << ") against the run direction: " << alignment;
-}
-
-class EnemyTest : public Testing::SceneFixture {
+class EnemyTest : public Testing::StageFixture {
 protected:
-    EnemyTest() { loop.SetPhysics(&physics); }
-
-    // A runner as the content has it: a body with frozen rotation on a box collider.
-    static SceneObject& AddRunner(Template& into, const std::string& name, SceneObject* parent = nullptr) {
-        SceneObject& root = into.CreateObject(name, parent);
-        root.SetTag("Enemy");
-        root.AddComponent<Rigidbody>()->SetConstraints(RigidbodyConstraints::FreezeRotation);
-        BoxCollider* box = root.AddComponent<BoxCollider>();
-        box->SetCenter({0, 0.5f, 0});
-        box->SetSize({0.6f, 1, 0.6f});
-        root.AddComponent<Animator>();
-        root.AddComponent<Enemy>();
-        return root;
-    }
     Enemy& Spawn(const Vec3& at, const Vec3& target) {
         Template runner("Runner");
         AddRunner(runner, "Runner");
@@ -54,16 +27,28 @@ protected:
         enemy.Init(at, target);
         return enemy;
     }
-    void Ground() {
-        SceneObject& ground = scene.CreateObject("Ground");
-        BoxCollider* box = ground.AddComponent<BoxCollider>();
-        box->SetCenter({0, -0.5f, 0});
-        box->SetSize({40, 1, 80});
-    }
+    void Ground() { AddGround({0.0f, 0.0f}, {40.0f, 80.0f}); }
 
-    PhysicsWorld physics;
     int fallen = 0;
 };
+
+// Reset when the hole leaves a runner at `height`, sinking at 1 unit per second.
+struct ResetCase {
+    const char* name;
+    float height;
+    bool putBack;
+};
+
+class EnemyReset : public EnemyTest, public ::testing::WithParamInterface<ResetCase> {};
+
+// A runner from `start` at `target`, in frames faster than the 0.02 s physics
+// step, so that most frames have no step.
+struct FacingCase {
+    const char* name;
+    Vec3 start, target;
+};
+
+class EnemyFacing : public EnemyTest, public ::testing::WithParamInterface<FacingCase> {};
 
 }  // namespace
 
@@ -115,72 +100,55 @@ TEST_F(EnemyTest, TheLosingAreaTurnsTheRunnerAtItsTargetButKeepsItsRunRotation) 
     EXPECT_EQ(enemy.runRotation, spawnRotation);
 }
 
-TEST_F(EnemyTest, ResetPutsAStandingRunnerBackButNotAFallingOne) {
+TEST_P(EnemyReset, PutsAStandingRunnerBackButNotAFallingOne) {
     Ground();
-    struct Case {
-        float height;
-        bool expectReset;
-    };
-    for (const Case c : {Case{-0.2f, true}, Case{-0.5f, false}}) {
-        Enemy& enemy = Spawn({0, 0, 10}, {0, 0, 0});
-        Frames(2);
-        Rigidbody& body = *enemy.GetComponent<Rigidbody>();
-        enemy.GetComponent<Animator>()->SetTrigger("Dance");
-        enemy.GetTransform().SetPosition({1, c.height, 9});
-        body.SetPosition({1, c.height, 9});
-        body.SetVelocity({0, -1, 0});
-        enemy.Reset();
-        EXPECT_EQ(enemy.GetComponent<Animator>()->CurrentState() == "Run", c.expectReset) << c.height;
-        EXPECT_EQ(enemy.GetTransform().Position().y == 0.0f, c.expectReset) << c.height;
-        EXPECT_EQ(body.Velocity() == Vec3(0.0f), c.expectReset) << c.height;
-        scene.Destroy(enemy.Object());
-        Frame();
+    Enemy& enemy = Spawn({0, 0, 10}, {0, 0, 0});
+    Frames(2);
+    Rigidbody& body = *enemy.GetComponent<Rigidbody>();
+    enemy.GetComponent<Animator>()->SetTrigger("Dance");
+    const Vec3 sunk(1.0f, GetParam().height, 9.0f);
+    enemy.GetTransform().SetPosition(sunk);
+    enemy.GetTransform().SetEulerAngles({0.0f, 37.0f, 0.0f});  // knocked off its run
+    const Quat knocked = enemy.GetTransform().Rotation();
+    body.SetPosition(sunk);
+    body.SetVelocity({0, -1, 0});
+    enemy.Reset();
+    if (GetParam().putBack) {
+        EXPECT_EQ(enemy.GetComponent<Animator>()->CurrentState(), "Run");
+        EXPECT_EQ(enemy.GetTransform().Position(), Vec3(1.0f, 0.0f, 9.0f));
+        EXPECT_EQ(body.Position(), Vec3(1.0f, 0.0f, 9.0f));
+        EXPECT_EQ(body.Velocity(), Vec3(0.0f));
+        EXPECT_NEAR(std::abs(glm::dot(enemy.GetTransform().Rotation(), EulerToQuat(enemy.runRotation))), 1.0f, 1e-5f)
+            << "facing its run again";
+    } else {
+        EXPECT_EQ(enemy.GetComponent<Animator>()->CurrentState(), "Dance");
+        EXPECT_EQ(enemy.GetTransform().Position(), sunk);
+        EXPECT_EQ(body.Velocity(), Vec3(0, -1, 0));
+        EXPECT_EQ(enemy.GetTransform().Rotation(), knocked);
     }
 }
 
-TEST_F(EnemyTest, RunnersFaceTheirTargetAtHighFrameRates) {
+INSTANTIATE_TEST_SUITE_P(Heights, EnemyReset,
+                         ::testing::Values(ResetCase{"JustBelowTheGround", -0.2f, true},
+                                           ResetCase{"AtTheFallingHeight", Enemy::FallingHeight, true},
+                                           ResetCase{"JustBelowTheFallingHeight", -0.31f, false},
+                                           ResetCase{"HalfWayDown", -0.5f, false}),
+                         Testing::CaseName());
+
+TEST_P(EnemyFacing, RunnersFaceTheirTargetAtHighFrameRates) {
     Ground();
-    const struct {
-        Vec3 start, target;
-    } cases[] = {
-        {{0, 0, 10}, {0, 0, 0}},   // straight back: a yaw of 180
-        {{6, 0, 8}, {0, 0, 0}},
-        {{-4, 0, 12}, {2, 0, -1}},
-    };
-    std::vector<Enemy*> runners;
-    for (const auto& c : cases) runners.push_back(&Spawn(c.start, c.target));
+    const FacingCase& c = GetParam();
+    Enemy& runner = Spawn(c.start, c.target);
     for (int frame = 0; frame < 30; ++frame) {
-        Frame(FastFrame);
-        for (std::size_t i = 0; i < runners.size(); ++i) {
-            ASSERT_TRUE(FacesItsRun(*runners[i])) << "runner " << i << ", frame " << frame;
-        }
+        Frame(Testing::FastFrame);
+        ASSERT_TRUE(Testing::FacesItsRun(runner)) << "frame " << frame;
     }
-    const Vec3 moved = runners[0]->GetTransform().Position() - cases[0].start;
-    EXPECT_LT(moved.z, -0.3f) << "and runs at it";
+    const Vec3 moved = runner.GetTransform().Position() - c.start;
+    EXPECT_GT(glm::dot(moved, glm::normalize(c.target - c.start)), 0.3f) << "and runs at it";
 }
 
-TEST_F(EnemyTest, StampedeMembersFaceTheWayTheGroupWasTurnedAtHighFrameRates) {
-    Ground();
-    Template group("Stampede");
-    SceneObject& root = group.CreateObject("Stampede");
-    root.AddComponent<EnemyStampede>();
-    for (int i = 0; i < 3; ++i) {
-        SceneObject& member = AddRunner(group, "Member" + std::to_string(i), &root);
-        member.GetTransform().SetLocalPosition({1.2f * float(i), 0.0f, 0.0f});
-        member.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});  // facing the group's back
-    }
-    SceneObject& generator = scene.CreateObject("Generator");
-    generator.GetTransform().SetPosition({3, 0, 20});
-    std::vector<Ref<Enemy>> members;
-    SceneObject& instance = scene.Instantiate(group, {3, 0, 20}, IdentityQuat());
-    instance.GetComponent<EnemyStampede>()->Init({3, 0, 20}, {-5, 0, 0}, generator.GetTransform(), members);
-    ASSERT_EQ(members.size(), 3u);
-    const Vec3 toTarget = glm::normalize(Vec3(-8, 0, -20));
-    for (int frame = 0; frame < 30; ++frame) {
-        Frame(FastFrame);
-        for (const Ref<Enemy>& member : members) {
-            ASSERT_TRUE(FacesItsRun(*member)) << member->Object().Name() << ", frame " << frame;
-            EXPECT_NEAR(glm::dot(glm::normalize(member->direction), toTarget), 1.0f, 1e-4f);
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Runs, EnemyFacing,
+                         ::testing::Values(FacingCase{"StraightBackAYawOf180", {0, 0, 10}, {0, 0, 0}},
+                                           FacingCase{"DownAndLeft", {6, 0, 8}, {0, 0, 0}},
+                                           FacingCase{"DownAndRightPastTheOrigin", {-4, 0, 12}, {2, 0, -1}}),
+                         Testing::CaseName());

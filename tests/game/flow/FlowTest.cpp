@@ -1,8 +1,10 @@
-// Scene flow and stage waves on small templates built in code.
+// Scene flow: the title, play and end screens, and which stage is loaded and
+// saved, on small stage templates built in code.
 
 #include <gtest/gtest.h>
 
-#include "game/enemy/Enemy.h"
+#include <vector>
+
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
 #include "game/screens/CompleteScreen.h"
@@ -10,69 +12,18 @@
 #include "game/screens/MainScreen.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/PlayScreen.h"
-#include "game/stage/EnemyGen.h"
-#include "game/stage/EnemyStampede.h"
 #include "game/stage/Stage.h"
-#include "platform/animation/Animator.h"
+#include "platform/storage/Prefs.h"
+#include "tests/common/CaseName.h"
 #include "tests/common/SceneFixture.h"
 #include "tests/common/StoreFixture.h"
+#include "tests/game/common/StageTemplates.h"
 
 using namespace Engine;
 using namespace Game;
+using Testing::StageTemplate;
 
 namespace {
-
-TemplateRef RunnerTemplate() {
-    auto runner = std::make_shared<Template>("Runner");
-    SceneObject& root = runner->CreateObject("Runner");
-    root.SetTag("Enemy");
-    root.AddComponent<Animator>();
-    root.AddComponent<Enemy>();
-    return runner;
-}
-
-TemplateRef StampedeTemplate(const TemplateRef& runner, int members) {
-    auto group = std::make_shared<Template>("Stampede");
-    SceneObject& root = group->CreateObject("Stampede");
-    root.AddComponent<EnemyStampede>();
-    for (int i = 0; i < members; ++i) {
-        SceneObject& member = group->CopyObject(*runner->Root(), &root);
-        member.GetTransform().SetLocalPosition({static_cast<float>(i % 4), 0.0f, static_cast<float>(i / 4)});
-        // Members face the group's back, which the group turns toward the target.
-        member.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    }
-    return group;
-}
-
-// A stage of generators (count, stampede, active) and no player.
-struct GenSpec {
-    int count;
-    bool stampede;
-    bool active = true;
-    float delay = 0.0f;
-};
-
-TemplateRef StageTemplate(const std::string& name, std::initializer_list<GenSpec> gens, int stampedeMembers = 11) {
-    TemplateRef runner = RunnerTemplate();
-    TemplateRef group = StampedeTemplate(runner, stampedeMembers);
-    auto stage = std::make_shared<Template>(name);
-    SceneObject& root = stage->CreateObject(name);
-    root.AddComponent<Stage>();
-    int i = 0;
-    for (const GenSpec& spec : gens) {
-        SceneObject& object = stage->CreateObject("Gen" + std::to_string(++i), &root);
-        object.GetTransform().SetLocalPosition({static_cast<float>(i * 3), 0.0f, 20.0f});
-        EnemyGen* gen = object.AddComponent<EnemyGen>();
-        gen->enemyCount = spec.count;
-        gen->enemyStampede = spec.stampede;
-        gen->enemyTemplate = runner;
-        gen->enemyStampedeTemplate = group;
-        gen->delayTime = spec.delay;
-        gen->intervalTime = 0.5f;
-        object.SetActive(spec.active);
-    }
-    return stage;
-}
 
 class Flow : public Testing::SceneFixture {
 protected:
@@ -123,41 +74,26 @@ protected:
     SceneObject* victory = nullptr;
 };
 
+// A saved stage number that names none of the three stages.
+struct SavedCase {
+    const char* name;
+    int saved;
+};
+class FlowSavedOutside : public Flow, public ::testing::WithParamInterface<SavedCase> {};
+
 }  // namespace
 
-TEST_F(Flow, TotalCountsElevenPerStampedeUnitAndSkipsInactiveGenerators) {
-    Build({StageTemplate("S", {{5, false}, {3, false}, {2, true}, {4, false, false}})});
+TEST_F(Flow, PlayHidesTheTitleAndShowsOnlyThePlayScreenWithTheStagesTotal) {
+    Build({StageTemplate("S", {{2, false}, {1, true}})});
     ASSERT_TRUE(LoadFinished());
-    Stage& stage = *world->currentStage;
-    EXPECT_EQ(stage.totalEnemyCount, 5 + 3 + 22);
-    EXPECT_EQ(stage.enemyGens.size(), 3u);
-    stage.Init();
-    EXPECT_EQ(stage.totalEnemyCount, 5 + 3 + 22) << "a second Init counts afresh";
-    EXPECT_EQ(stage.enemyGens.size(), 3u);
-}
-
-TEST_F(Flow, GeneratorsWithACountBelowOneAddNothingAndSpawnNothing) {
-    Build({StageTemplate("S", {{2, false}, {-1, false}, {0, true}, {-3, true}})});
-    ASSERT_TRUE(LoadFinished());
-    Stage& stage = *world->currentStage;
-    EXPECT_EQ(stage.totalEnemyCount, 2);
-    for (const int i : {1, 2, 3}) EXPECT_EQ(stage.enemyGens[std::size_t(i)]->totalCount, 0) << i;
-    conductor->Play();
-    Frames(120);
-    EXPECT_EQ(stage.enemyGens[0]->enemies.size(), 2u);
-    for (const int i : {1, 2, 3}) EXPECT_TRUE(stage.enemyGens[std::size_t(i)]->enemies.empty()) << i;
-    EXPECT_EQ(log.Count(LogLevel::Error, "spawns nothing"), 3);
-}
-
-TEST_F(Flow, PlayHidesTheTitleAndShowsOnlyThePlayScreen) {
-    Build({StageTemplate("S", {{1, false}})});
-    ASSERT_TRUE(LoadFinished());
+    EXPECT_EQ(world->currentStage->totalEnemyCount, 2 + 11) << "the load counted the stage's enemies";
     ASSERT_TRUE(ui->MainScreen->IsShown());
     conductor->Play();
     EXPECT_FALSE(ui->MainScreen->IsShown());
     EXPECT_TRUE(ui->PlayScreen->IsShown());
     EXPECT_FALSE(ui->FailScreen->IsShown());
     EXPECT_FALSE(ui->CompleteScreen->IsShown());
+    EXPECT_EQ(ui->PlayScreen->totalEnemyCount, 2 + 11);
 }
 
 TEST_F(Flow, TitleIsHiddenUntilTheFirstLoadIsInitialised) {
@@ -207,19 +143,21 @@ TEST_F(Flow, FailingReplaysTheSameStage) {
     EXPECT_FALSE(firstRef) << "the old stage instance is gone";
 }
 
-TEST_F(Flow, SavedNumberOutsideTheListFallsBackToTheFirstStage) {
-    for (int saved : {0, 4, -7}) {
-        Prefs::SetInt(World::StageNumberKey, saved);
-        EXPECT_EQ(StageNumber(), saved);
-    }
+TEST_P(FlowSavedOutside, FallsBackToTheFirstStage) {
+    Prefs::SetInt(World::StageNumberKey, GetParam().saved);
+    ASSERT_EQ(StageNumber(), GetParam().saved) << "the store keeps it as it is";
     Build({StageTemplate("A", {{1, false}}), StageTemplate("B", {{1, false}}), StageTemplate("C", {{1, false}})});
-    Prefs::SetInt(World::StageNumberKey, 9);
     ASSERT_TRUE(LoadFinished());
     EXPECT_EQ(world->loadedStageNumber, 1);
     EXPECT_EQ(StageNumber(), 1);
     conductor->Complete();
     EXPECT_EQ(StageNumber(), 2) << "completing the fallback stage leads on to stage 2";
 }
+
+INSTANTIATE_TEST_SUITE_P(Numbers, FlowSavedOutside,
+                         ::testing::Values(SavedCase{"Zero", 0}, SavedCase{"OnePastTheLast", 4},
+                                           SavedCase{"FarPastTheLast", 9}, SavedCase{"Negative", -7}),
+                         Testing::CaseName());
 
 TEST_F(Flow, OnlyTheFirstEndOfAStageCounts) {
     Build({StageTemplate("A", {{1, false}}), StageTemplate("B", {{1, false}})});
@@ -245,42 +183,3 @@ TEST_F(Flow, RecordModeAdvancesWithoutEndScreens) {
     EXPECT_TRUE(ui->PlayScreen->IsShown());
 }
 
-TEST_F(Flow, GeneratorsSpawnOnScheduleAndStopWhenTheStageFails) {
-    Build({StageTemplate("A", {{3, false, true, 0.0f}, {1, true, true, 5.0f}})});
-    ASSERT_TRUE(LoadFinished());
-    Stage& stage = *world->currentStage;
-    int reported = -1;
-    stage.onEnemyCount = [&](int count) { reported = count; };
-    conductor->Play();
-    EXPECT_EQ(reported, 3 + 11);
-    EnemyGen& normal = *stage.enemyGens[0];
-    EXPECT_TRUE(normal.enemies.empty());
-    Frame();
-    EXPECT_EQ(normal.enemies.size(), 1u) << "a delay of 0 spawns on the frame after Play";
-    EXPECT_EQ(&normal.enemies[0]->GetTransform().Parent()->Object(), &normal.Object());
-    Frames(30);  // 0.5 s later the second
-    EXPECT_EQ(normal.enemies.size(), 2u);
-    conductor->Fail();
-    Frames(600);
-    EXPECT_EQ(normal.enemies.size(), 2u) << "no unit after the stage failed";
-    EXPECT_TRUE(stage.enemyGens[1]->enemies.empty());
-    for (const Ref<Enemy>& enemy : normal.enemies) EXPECT_EQ(enemy->GetComponent<Animator>()->CurrentState(), "Dance");
-}
-
-TEST_F(Flow, StampedeMembersAreTurnedAndHandedToTheGenerator) {
-    Build({StageTemplate("A", {{1, true}})});
-    ASSERT_TRUE(LoadFinished());
-    conductor->Play();
-    Frame();
-    EnemyGen& gen = *world->currentStage->enemyGens[0];
-    ASSERT_EQ(gen.enemies.size(), 11u);
-    for (const Ref<Enemy>& member : gen.enemies) {
-        EXPECT_EQ(&member->GetTransform().Parent()->Object(), &gen.Object());
-        EXPECT_FLOAT_EQ(member->speed, gen.speed);
-    }
-    // The generator stands at (3, 0, 20) and the stage has no player, so the
-    // target is the origin: the members run along -z and a little -x.
-    const Vec3 direction = gen.enemies[0]->direction;
-    EXPECT_LT(direction.z, -0.9f);
-    EXPECT_LT(direction.x, 0.0f);
-}

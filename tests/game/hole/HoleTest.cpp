@@ -9,20 +9,17 @@
 #include <vector>
 
 #include "game/hole/OnChangePosition.h"
-#include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Mesh.h"
 #include "platform/physics/MeshCollider.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PolygonCollider2D.h"
-#include "tests/common/SceneFixture.h"
+#include "tests/common/CaseName.h"
+#include "tests/game/common/StageFixture.h"
 
 using namespace Engine;
 using namespace Game;
 
 namespace {
-
-constexpr float PhysicsStep = 0.02f;
 
 std::vector<Vec2> UnitCircle(int sides) {
     std::vector<Vec2> points;
@@ -33,15 +30,10 @@ std::vector<Vec2> UnitCircle(int sides) {
     return points;
 }
 
-class HoleTest : public Testing::SceneFixture {
+class HoleTest : public Testing::StageFixture {
 protected:
     HoleTest() {
-        loop.SetPhysics(&physics);
-        SceneObject& ground = scene.CreateObject("Ground");
-        ground.SetLayer(Layers::Ground);
-        BoxCollider* box = ground.AddComponent<BoxCollider>();
-        box->SetCenter({0.0f, -0.5f, 14.0f});
-        box->SetSize({12.0f, 1.0f, 40.0f});
+        BoxCollider& box = AddGround({0.0f, 14.0f}, {12.0f, 40.0f});
 
         SceneObject& holed = scene.CreateObject("HoledGround");
         groundOutline = holed.AddComponent<PolygonCollider2D>();
@@ -64,7 +56,7 @@ protected:
         logic->hole2DColider = holeOutline;
         logic->ground2DColider = groundOutline;
         logic->generatedGroundCollider = mesh;
-        logic->groundCollider = box;
+        logic->groundCollider = &box;
         hole->SetActive(true);
         Frame(PhysicsStep);  // the scene starts: the hole hides until a shot shows it
     }
@@ -77,37 +69,43 @@ protected:
         Frame(PhysicsStep);
     }
 
-    PhysicsWorld physics;
     PolygonCollider2D* groundOutline = nullptr;
     SceneObject* hole = nullptr;
     OnChangePosition* logic = nullptr;
 };
 
+// A hole shown at `position` with `scale` and its outline's `initialScale`:
+// the opening is a circle of `radius` around it.
+struct OpeningCase {
+    const char* name;
+    Vec3 position, scale;
+    float initialScale;
+    float radius;
+};
+
+class HoleOpening : public HoleTest, public ::testing::WithParamInterface<OpeningCase> {};
+
 }  // namespace
 
-TEST_F(HoleTest, TheOpeningIsTheHolesXScaleTimesInitialScaleTimes1Point3AroundIt) {
-    const struct {
-        Vec3 position, scale;
-        float initialScale;
-        float radius;
-    } cases[] = {
-        {{1.5f, -3.12f, 10.0f}, {2.5f, 1.5f, 0.7f}, 0.4f, 2.5f * 0.4f * 1.3f},  // only x counts
-        {{-2.0f, -3.12f, 20.0f}, {3.2f, 1.5f, 3.2f}, 0.5f, 2.08f},
-        {{0.5f, -3.12f, 4.0f}, {0.3f, 1.5f, 0.3f}, 0.5f, 0.3f * 0.5f * 1.3f},  // opening from nothing
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.radius);
-        logic->initialScale = c.initialScale;
-        const int rebuilds = logic->RebuildCount();
-        PlaceHole(c.position, c.scale);
-        EXPECT_EQ(logic->RebuildCount(), rebuilds + 1);
-        ASSERT_EQ(groundOutline->PathCount(), 2);
-        const std::vector<Vec2>& path = groundOutline->GetPath(1);
-        ASSERT_EQ(path.size(), 32u);
-        for (const Vec2& p : path) EXPECT_NEAR(glm::length(p - Vec2(c.position.x, c.position.z)), c.radius, 1e-4f);
-    }
+TEST_P(HoleOpening, IsTheHolesXScaleTimesInitialScaleTimes1Point3AroundIt) {
+    const OpeningCase& c = GetParam();
+    logic->initialScale = c.initialScale;
+    const int rebuilds = logic->RebuildCount();
+    PlaceHole(c.position, c.scale);
+    EXPECT_EQ(logic->RebuildCount(), rebuilds + 1);
+    ASSERT_EQ(groundOutline->PathCount(), 2);
+    const std::vector<Vec2>& path = groundOutline->GetPath(1);
+    ASSERT_EQ(path.size(), 32u);
+    for (const Vec2& p : path) EXPECT_NEAR(glm::length(p - Vec2(c.position.x, c.position.z)), c.radius, 1e-4f);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Holes, HoleOpening,
+    ::testing::Values(OpeningCase{"OnlyTheXScaleCounts", {1.5f, -3.12f, 10.0f}, {2.5f, 1.5f, 0.7f}, 0.4f, 2.5f * 0.4f * 1.3f},
+                      OpeningCase{"FullSize", {-2.0f, -3.12f, 20.0f}, {3.2f, 1.5f, 3.2f}, 0.5f, 2.08f},
+                      OpeningCase{"JustOpening", {0.5f, -3.12f, 4.0f}, {0.3f, 1.5f, 0.3f}, 0.5f, 0.3f * 0.5f * 1.3f}),
+    Testing::CaseName());
 
 TEST_F(HoleTest, AHoleOverTheGroundsEdgeCutsTheEdgeBackWithoutAnError) {
     // Opening at the right edge (x = 6) as in play: rebuilt at every growing scale.

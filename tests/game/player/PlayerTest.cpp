@@ -12,9 +12,9 @@
 #include "platform/core/Layers.h"
 #include "platform/graphics/Screen.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/view/Camera.h"
-#include "tests/common/SceneFixture.h"
+#include "tests/common/CaseName.h"
+#include "tests/game/common/StageFixture.h"
 
 using namespace Engine;
 using namespace Game;
@@ -23,21 +23,16 @@ namespace {
 
 const Vec3 HoleStart(0.0f, -3.12f, 12.0f);
 
-class PlayerTest : public Testing::SceneFixture {
+class PlayerTest : public Testing::StageFixture {
 protected:
     PlayerTest() {
-        loop.SetPhysics(&physics);
         SceneObject& cameraObject = scene.CreateObject("Main Camera");
         cameraObject.SetTag("MainCamera");
         cameraObject.GetTransform().SetPosition({0.0f, 12.5f, -10.5f});
         cameraObject.GetTransform().SetEulerAngles({38.0f, 0.0f, 0.0f});
         camera = cameraObject.AddComponent<Camera>();
 
-        SceneObject& ground = scene.CreateObject("Ground");
-        ground.SetLayer(Layers::Ground);
-        BoxCollider* box = ground.AddComponent<BoxCollider>();
-        box->SetCenter({0.0f, -0.5f, 14.0f});
-        box->SetSize({12.0f, 1.0f, 40.0f});
+        AddGround({0.0f, 14.0f}, {12.0f, 40.0f});
 
         bulletTemplate->CreateObject("Bullet");
         hole = &scene.CreateObject("Hole");
@@ -99,7 +94,6 @@ protected:
     }
 
     Screen display{720, 1280};
-    PhysicsWorld physics;
     TemplateRef bulletTemplate = std::make_shared<Template>("Bullet");
     Camera* camera = nullptr;
     SceneObject* hole = nullptr;
@@ -111,6 +105,36 @@ protected:
     int frame = 0;
     std::vector<std::pair<int, Vec3>> holeMoves;  // frame, new hole position
 };
+
+// How a player stops: its bullets in flight go with it.
+struct EndCase {
+    const char* name;
+    void (*end)(Scene&, PlayerCtrl&);
+};
+class PlayerEnd : public PlayerTest, public ::testing::WithParamInterface<EndCase> {};
+
+struct ReloadCase {
+    const char* name;
+    float scale;
+    float reload;
+};
+class PlayerCtrlReload : public ::testing::TestWithParam<ReloadCase> {};
+
+// A press held for `frames` frames grows the hole to `scale`.
+struct HoldCase {
+    const char* name;
+    int frames;
+    float scale;
+    float tolerance;
+};
+class PlayerHold : public PlayerTest, public ::testing::WithParamInterface<HoldCase> {};
+
+// A wall on `layer` between the camera and the aimed ground.
+struct WallCase {
+    const char* name;
+    int layer;
+};
+class PlayerAimPastAWall : public PlayerTest, public ::testing::WithParamInterface<WallCase> {};
 
 }  // namespace
 
@@ -162,80 +186,68 @@ TEST_F(PlayerTest, TheFirstShotClosesAPreviousHoleTakenFromTheCurrentOne) {
     EXPECT_FALSE(previous->ActiveSelf()) << "closed after 1.7 / 10 s";
 }
 
-TEST_F(PlayerTest, EveryBulletInFlightGoesWhenThePlayerStopsOrGoes) {
-    const struct {
-        const char* name;
-        std::function<void(PlayerCtrl&)> end;
-    } cases[] = {
-        {"StopAll", [](PlayerCtrl& p) { p.StopAll(); }},
-        {"deactivated", [](PlayerCtrl& p) { p.Object().SetActive(false); }},
-        {"destroyed", [this](PlayerCtrl& p) { scene.Destroy(p.Object()); }},  // last: the player is gone
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        player->Object().SetActive(true);
-        player->isReloading = false;
-        Shoot({0.0f, 0.0f, 30.0f}, 1);
-        Step(25);
-        player->EndReload();
-        Shoot({-2.0f, 0.0f, 28.0f}, 1);
-        ASSERT_EQ(Bullets(), 2);
-        const std::size_t moves = holeMoves.size();
-        c.end(*player);
-        Step(60);
-        EXPECT_EQ(Bullets(), 0);
-        EXPECT_EQ(holeMoves.size(), moves) << "no stopped flight lands";
-    }
+TEST_P(PlayerEnd, EveryBulletInFlightGoes) {
+    Shoot({0.0f, 0.0f, 30.0f}, 1);
+    Step(25);
+    player->EndReload();
+    Shoot({-2.0f, 0.0f, 28.0f}, 1);
+    ASSERT_EQ(Bullets(), 2);
+    const std::size_t moves = holeMoves.size();
+    GetParam().end(scene, *player);
+    Step(60);
+    EXPECT_EQ(Bullets(), 0);
+    EXPECT_EQ(holeMoves.size(), moves) << "no stopped flight lands";
 }
 
-TEST(PlayerCtrlReload, IsThreeQuartersOfTheScaleButNotBelowHalfWhenThatIsUnder1Point1) {
-    const std::pair<float, float> cases[] = {
-        {1.0f, 0.5f},   {1.2f, 0.5f},       {1.46f, 0.5f},  {1.47f, 0.75f * 1.47f},
-        {1.6f, 1.2f},   {2.0f, 1.5f},       {3.2f, 2.4f},
-    };
-    for (const auto& [scale, reload] : cases) EXPECT_FLOAT_EQ(PlayerCtrl::ReloadTime(scale), reload) << scale;
+INSTANTIATE_TEST_SUITE_P(Ends, PlayerEnd,
+                         ::testing::Values(EndCase{"StopAll", [](Scene&, PlayerCtrl& p) { p.StopAll(); }},
+                                           EndCase{"Deactivated", [](Scene&, PlayerCtrl& p) { p.Object().SetActive(false); }},
+                                           EndCase{"Destroyed", [](Scene& s, PlayerCtrl& p) { s.Destroy(p.Object()); }}),
+                         Testing::CaseName());
+
+TEST_P(PlayerCtrlReload, IsThreeQuartersOfTheScaleButNotBelowHalfWhenThatIsUnder1Point1) {
+    EXPECT_FLOAT_EQ(PlayerCtrl::ReloadTime(GetParam().scale), GetParam().reload);
 }
 
-TEST_F(PlayerTest, AShotReportsTheReloadOfItsPreviewScale) {
+INSTANTIATE_TEST_SUITE_P(Scales, PlayerCtrlReload,
+                         ::testing::Values(ReloadCase{"Tap", 1.0f, 0.5f}, ReloadCase{"ShortHold", 1.2f, 0.5f},
+                                           ReloadCase{"LastScaleAtTheFloor", 1.46f, 0.5f},
+                                           ReloadCase{"FirstScaleAboveTheFloor", 1.47f, 0.75f * 1.47f},
+                                           ReloadCase{"MediumHold", 1.6f, 1.2f}, ReloadCase{"DoubleSize", 2.0f, 1.5f},
+                                           ReloadCase{"FullSize", 3.2f, 2.4f}),
+                         Testing::CaseName());
+
+TEST_P(PlayerHold, AShotReportsTheReloadOfItsPreviewScale) {
     player->holeIncreaseRatio = 1.5f;
-    const int holds[] = {1, 30, 200};  // a tap, a medium hold, a full hold
-    for (const int held : holds) {
-        SCOPED_TRACE(held);
-        reloads.clear();
-        player->isReloading = false;
-        Shoot({0.0f, 0.0f, 10.0f}, held);
-        ASSERT_EQ(reloads.size(), 1u);
-        const float scale = player->holeScale.x;
-        EXPECT_FLOAT_EQ(reloads[0], PlayerCtrl::ReloadTime(scale));
-        if (held == 30) {
-            EXPECT_NEAR(scale, 1.0f + 1.5f * 30.0f * FrameTime, 0.03f);
-        } else if (held == 200) {
-            EXPECT_EQ(scale, PlayerCtrl::MaxHoleScale);
-        }
-        Step(60);
-    }
+    Shoot({0.0f, 0.0f, 10.0f}, GetParam().frames);
+    ASSERT_EQ(reloads.size(), 1u);
+    const float scale = player->holeScale.x;
+    EXPECT_NEAR(scale, GetParam().scale, GetParam().tolerance);
+    EXPECT_FLOAT_EQ(reloads[0], PlayerCtrl::ReloadTime(scale));
 }
 
-TEST_F(PlayerTest, TheAimRayHitsOnlyTheGround) {
-    for (const int layer : {Layers::Obstacles, Layers::Default}) {
-        SCOPED_TRACE(layer);
-        SceneObject& wall = scene.CreateObject("Wall");
-        wall.SetLayer(layer);
-        wall.GetTransform().SetPosition({0.5f, 1.0f, 9.0f});
-        wall.AddComponent<BoxCollider>()->SetSize({3.0f, 2.0f, 2.0f});
-        player->isReloading = false;
-        const Vec3 aim(0.5f, 0.0f, 10.0f);  // behind the wall, as the camera sees it
-        input.QueuePointerDown(ScreenPoint(aim));
-        Step(3);
-        const Vec3 previewAt = preview->GetTransform().Position();
-        EXPECT_NEAR(previewAt.x, aim.x, 0.01f);
-        EXPECT_NEAR(previewAt.z, aim.z + 3.0f, 0.01f);
-        input.QueuePointerUp(ScreenPoint(aim));
-        Step(1);
-        scene.Destroy(wall);
-        Step(60);
-    }
+INSTANTIATE_TEST_SUITE_P(Holds, PlayerHold,
+                         ::testing::Values(HoldCase{"Tap", 1, 1.0f, 0.03f},
+                                           HoldCase{"HalfASecond", 30, 1.0f + 1.5f * 30.0f / 60.0f, 0.03f},
+                                           HoldCase{"PastTheFullSize", 200, PlayerCtrl::MaxHoleScale, 0.0f}),
+                         Testing::CaseName());
+
+TEST_P(PlayerAimPastAWall, TheAimRayHitsOnlyTheGround) {
+    SceneObject& wall = scene.CreateObject("Wall");
+    wall.SetLayer(GetParam().layer);
+    wall.GetTransform().SetPosition({0.5f, 1.0f, 9.0f});
+    wall.AddComponent<BoxCollider>()->SetSize({3.0f, 2.0f, 2.0f});
+    const Vec3 aim(0.5f, 0.0f, 10.0f);  // behind the wall, as the camera sees it
+    input.QueuePointerDown(ScreenPoint(aim));
+    Step(3);
+    const Vec3 previewAt = preview->GetTransform().Position();
+    EXPECT_NEAR(previewAt.x, aim.x, 0.01f);
+    EXPECT_NEAR(previewAt.z, aim.z + 3.0f, 0.01f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Layers, PlayerAimPastAWall,
+                         ::testing::Values(WallCase{"Obstacles", Layers::Obstacles}, WallCase{"Default", Layers::Default}),
+                         Testing::CaseName());
 
 TEST_F(PlayerTest, AReleaseOffTheGroundFiresNothingAndKeepsAiming) {
     const Vec2 sky = ScreenPoint({0.0f, 0.0f, 80.0f});  // over the far end of the ground

@@ -6,6 +6,7 @@
 #include "platform/graphics/Screen.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
+#include "tests/common/CaseName.h"
 #include "tests/common/SceneFixture.h"
 
 using namespace Engine;
@@ -36,6 +37,13 @@ protected:
     int completions = 0;
     int reloadEnds = 0;
 };
+
+struct LabelCase {
+    const char* name;
+    float seconds;
+    const char* label;
+};
+class PlayScreenLabel : public ::testing::TestWithParam<LabelCase> {};
 
 }  // namespace
 
@@ -91,8 +99,10 @@ TEST_F(PlayScreenTest, ASecondReloadReplacesTheFirst) {
     EXPECT_EQ(reloadEnds, 1);
 }
 
-TEST(PlayScreenLabel, FormatsWithOneDecimal) {
-    const std::pair<float, const char*> cases[] = {{0.5f, "Reload 0.5"}, {2.4f, "Reload 2.4"}, {1.25f, "Reload 1.2"},
-                                                   {0.0f, "Reload 0.0"}};
-    for (const auto& [value, label] : cases) EXPECT_EQ(PlayScreen::ReloadLabel(value), label) << value;
-}
+TEST_P(PlayScreenLabel, FormatsWithOneDecimal) { EXPECT_EQ(PlayScreen::ReloadLabel(GetParam().seconds), GetParam().label); }
+
+INSTANTIATE_TEST_SUITE_P(Seconds, PlayScreenLabel,
+                         ::testing::Values(LabelCase{"Shortest", 0.5f, "Reload 0.5"}, LabelCase{"Longest", 2.4f, "Reload 2.4"},
+                                           LabelCase{"HalfwayRoundsToEven", 1.25f, "Reload 1.2"},
+                                           LabelCase{"Zero", 0.0f, "Reload 0.0"}),
+                         Testing::CaseName());
