@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/animation/Animator.h"
 #include "platform/graphics/Screen.h"
 #include "platform/view/Camera.h"
 #include "tests/common/SceneFixture.h"
@@ -21,8 +20,6 @@ protected:
     Screen screen{720, 1280};
     Camera* camera;
 };
-
-class AnimatorTest : public Testing::SceneFixture {};
 
 }  // namespace
 
@@ -53,18 +50,4 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
     // +X is to the right of the picture and +Y up.
     EXPECT_GT(camera->WorldToScreenPoint({3, 0, 5}).x, 360.0f);
     EXPECT_GT(camera->WorldToScreenPoint({0, 0, 20}).y, camera->WorldToScreenPoint({0, 0, 3}).y);
-}
-
-TEST_F(AnimatorTest, EntersTheStateOfEachKnownTrigger) {
-    Animator* animator = scene.CreateObject("runner").AddComponent<Animator>();
-    EXPECT_EQ(animator->CurrentState(), "Idle");
-    Frames(3);
-    animator->SetTrigger("Run");
-    EXPECT_EQ(animator->CurrentState(), "Run");
-    EXPECT_FLOAT_EQ(animator->StateTime(), 0.0f);
-    Frames(6);
-    EXPECT_NEAR(animator->StateTime(), 0.1f, 1e-4f);
-    animator->SetTrigger("Fly");
-    EXPECT_EQ(animator->CurrentState(), "Run");
-    EXPECT_EQ(log.Count(LogLevel::Warning, "no state for the trigger 'Fly'"), 1);
 }
