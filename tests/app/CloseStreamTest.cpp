@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/common/CaseName.h"
 #include "tests/platform/files/TempFolder.h"
 
 namespace App {
@@ -22,24 +23,28 @@ TEST(CloseStream, AFileThatTookEverythingIsSuccess) {
 
 // A full device: buffered, the failure shows only at the close; unbuffered, the
 // write itself fails and the close has nothing left to flush.
-TEST(CloseStream, AFullDeviceFailsWhetherTheWriteOrTheCloseSawIt) {
-    struct Case {
-        const char* name;
-        int buffering;
-        const char* expected;
-    };
-    for (const Case& c : {Case{"buffered", _IOFBF, "cannot write the picture: No space left on device"},
-                          Case{"unbuffered", _IONBF, "cannot write the picture: a write to it failed"}}) {
-        SCOPED_TRACE(c.name);
-        std::FILE* file = std::fopen("/dev/full", "w");
-        ASSERT_NE(file, nullptr);
-        ASSERT_EQ(std::setvbuf(file, nullptr, c.buffering, BUFSIZ), 0);
-        std::fputs("lost\n", file);
-        const Engine::Result<void> closed = CloseStream(file, "the picture");
-        ASSERT_FALSE(closed.Ok());
-        EXPECT_EQ(closed.ErrorText(), c.expected);
-    }
+struct BufferingCase {
+    const char* name;
+    int buffering;
+    const char* expected;
+};
+
+class CloseStreamFull : public ::testing::TestWithParam<BufferingCase> {};
+
+TEST_P(CloseStreamFull, AFullDeviceFailsWhetherTheWriteOrTheCloseSawIt) {
+    std::FILE* file = std::fopen("/dev/full", "w");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::setvbuf(file, nullptr, GetParam().buffering, BUFSIZ), 0);
+    std::fputs("lost\n", file);
+    const Engine::Result<void> closed = CloseStream(file, "the picture");
+    ASSERT_FALSE(closed.Ok());
+    EXPECT_EQ(closed.ErrorText(), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Buffering, CloseStreamFull,
+                         ::testing::Values(BufferingCase{"Buffered", _IOFBF, "cannot write the picture: No space left on device"},
+                                           BufferingCase{"Unbuffered", _IONBF, "cannot write the picture: a write to it failed"}),
+                         Testing::CaseName());
 
 }  // namespace
 }  // namespace App

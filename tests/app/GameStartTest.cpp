@@ -6,6 +6,7 @@
 #include "game/flow/World.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
+#include "tests/common/CaseName.h"
 #include "tests/common/StoreFixture.h"
 #include "tests/platform/files/TempFolder.h"
 
@@ -39,15 +40,23 @@ protected:
     int stageCount = 0;
 };
 
-TEST_F(GameStart, StageGivenIsTheOneLoadedFromTheFirstToTheLast) {
-    for (const int stage : {1, stageCount}) {
-        SCOPED_TRACE(stage);
-        options.stage = stage;
-        auto started = StartGame(options);
-        ASSERT_TRUE(started) << started.ErrorText();
-        EXPECT_EQ(LoadedStage(*started.Value()), stage);
-    }
+// The first or the last stage of the content is given on the command line.
+struct GivenCase {
+    const char* name;
+    bool last;
+};
+
+class GameStartGiven : public GameStart, public ::testing::WithParamInterface<GivenCase> {};
+
+TEST_P(GameStartGiven, StageGivenIsTheOneLoaded) {
+    options.stage = GetParam().last ? stageCount : 1;
+    auto started = StartGame(options);
+    ASSERT_TRUE(started) << started.ErrorText();
+    EXPECT_EQ(LoadedStage(*started.Value()), options.stage);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, GameStartGiven, ::testing::Values(GivenCase{"First", false}, GivenCase{"Last", true}),
+                         Testing::CaseName());
 
 TEST_F(GameStart, WithoutStageTheSavedOneIsLoaded) {
     auto started = StartGame(options);

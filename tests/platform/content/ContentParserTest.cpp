@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/content/ContentParser.h"
+#include "tests/common/CaseName.h"
 
 using namespace Engine;
 
@@ -20,6 +21,14 @@ std::string Nested(int depth, bool objects) {
 }
 
 Result<Json> Parse(const std::string& text) { return ParseContent(text, "stages/Stage1.json", "Stage1"); }
+
+// `text` is refused with an error that holds `expected`.
+struct ErrorCase {
+    const char* name;
+    std::string text;
+    std::string expected;
+};
+class ContentParserError : public ::testing::TestWithParam<ErrorCase> {};
 
 }  // namespace
 
@@ -37,43 +46,39 @@ TEST(ContentParser, ReadsADocument) {
     EXPECT_EQ(document.size(), 6u);
 }
 
-TEST(ContentParser, ErrorsNameThePlaceInTheContent) {
-    struct Case {
-        const char* name;
-        std::string text;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"number beyond a double in a field",
+TEST_P(ContentParserError, NamesThePlaceInTheContent) {
+    Result<Json> parsed = Parse(GetParam().text);
+    ASSERT_FALSE(parsed);
+    EXPECT_NE(parsed.ErrorText().find(GetParam().expected), std::string::npos) << parsed.ErrorText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ContentParserError,
+    ::testing::Values(
+        ErrorCase{"NumberBeyondADoubleInAField",
          R"({"name": "Stage", "children": [{"name": "Gen", "components": [{"type": "EnemyGen", "speed": 1e400}]}]})",
          "stages/Stage1.json: object 'Stage/Gen', component 'EnemyGen', field 'speed': the number 1e400 is too large"},
-        {"negative number beyond a double in a list",
+        ErrorCase{"NegativeNumberBeyondADoubleInAList",
          R"({"children": [{"name": "A"}, {"name": "B", "position": [0, -1e400, 0]}]})",
          "stages/Stage1.json: object 'Stage1/B', field 'position[1]': the number -1e400 is too large"},
-        {"integer too long for any number",
+        ErrorCase{"IntegerTooLongForAnyNumber",
          R"({"name": "Stage", "components": [{"type": "EnemyGen", "enemyCount": 1)" + std::string(400, '0') + "}]}",
          "object 'Stage', component 'EnemyGen', field 'enemyCount': the number 1000"},
-        {"number in a scene root, names not read yet",
+        ErrorCase{"NumberInASceneRootBeforeItsNames",
          R"({"objects": [{"name": "Camera"}, {"components": [{"type": "Camera", "fieldOfView": 1e999}], "name": "UI"}]})",
          "stages/Stage1.json: object 'Stage1', component 'Camera', field 'fieldOfView': the number 1e999 is too large"},
-        {"component without its type yet",
+        ErrorCase{"ComponentBeforeItsType",
          R"({"name": "Stage", "components": [{"speed": 1e400, "type": "EnemyGen"}]})",
          "object 'Stage', field 'components[0].speed': the number 1e400 is too large"},
-        {"child named by its template",
+        ErrorCase{"ChildNamedByItsTemplate",
          R"({"name": "Group", "children": [{"template": "Runner", "scale": [1, 1, 1e400]}]})",
          "object 'Group/Runner', field 'scale[2]': the number 1e400 is too large"},
-        {"key given twice", R"({"name": "Stage", "components": [{"type": "EnemyGen", "speed": 1, "speed": 2}]})",
+        ErrorCase{"KeyGivenTwice", R"({"name": "Stage", "components": [{"type": "EnemyGen", "speed": 1, "speed": 2}]})",
          "stages/Stage1.json: object 'Stage', component 'EnemyGen', field 'speed': the key \"speed\" appears twice in one object"},
-        {"syntax error", "{\"name\": \"Stage\",\n \"children\": [{\"name\": \"Gen\",}]}",
+        ErrorCase{"SyntaxError", "{\"name\": \"Stage\",\n \"children\": [{\"name\": \"Gen\",}]}",
          "stages/Stage1.json: object 'Stage/Gen', field 'name': not valid JSON: [json.exception.parse_error.101] parse error at line 2"},
-        {"empty text", "", "stages/Stage1.json: object 'Stage1': not valid JSON"},
-    };
-    for (const Case& c : cases) {
-        Result<Json> parsed = Parse(c.text);
-        ASSERT_FALSE(parsed) << c.name;
-        EXPECT_NE(parsed.ErrorText().find(c.expected), std::string::npos) << c.name << "\n" << parsed.ErrorText();
-    }
-}
+        ErrorCase{"EmptyText", "", "stages/Stage1.json: object 'Stage1': not valid JSON"}),
+    Testing::CaseName());
 
 TEST(ContentParser, NestingIsLimited) {
     for (const bool objects : {false, true}) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Layers.h"
+#include "tests/common/CaseName.h"
 #include "tests/platform/content/ContentFixtures.h"
 
 using namespace Engine;
@@ -19,6 +22,21 @@ const char* const StageJson = R"({
     { "name": "Off", "active": false }
   ]
 })";
+
+// `json` is refused with an error that holds `expected`.
+struct LoadErrorCase {
+    const char* name;
+    const char* json;
+    const char* expected;
+};
+class ContentLoadError : public Content, public ::testing::WithParamInterface<LoadErrorCase> {};
+
+struct LayerCase {
+    const char* name;
+    const char* layer;
+    bool loads;
+};
+class ContentNumericLayer : public Content, public ::testing::WithParamInterface<LayerCase> {};
 
 }  // namespace
 
@@ -43,51 +61,56 @@ TEST_F(Content, LoadsObjectsComponentsAndReferences) {
     EXPECT_FALSE(stage.GetTransform().GetChild(1)->Object().ActiveSelf());
 }
 
-TEST_F(Content, ErrorsNameFileObjectPathAndField) {
-    struct Case {
-        const char* json;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {R"({"name": "Stage", "children": [{"name": "Gen", "components": [{"type": "TestSpawner", "enemyCount": "many"}]}]})",
-         "stages/stage1.json: object 'Stage/Gen', component 'TestSpawner', field 'enemyCount': expected an integer, got the text \"many\""},
-        {R"({"name": "Stage", "components": [{"type": "TestSpawner", "speedy": 1}]})",
-         "object 'Stage', component 'TestSpawner', field 'speedy': unknown field"},
-        {R"({"name": "Stage", "components": [{"type": "NoSuchThing"}]})", "object 'Stage': unknown component type 'NoSuchThing'"},
-        {R"({"name": "Stage", "components": [{"type": "TestSpawner", "anchor": "Stage/Missing"}]})",
-         "field 'anchor': no object at path 'Stage/Missing'"},
-        {R"({"name": "Stage", "components": [{"type": "TestFollower", "spawner": "Stage"}]})",
-         "field 'spawner': object 'Stage' has no TestSpawner component"},
-        {R"({"name": "Stage", "components": [{"type": "TestSpawner", "waves": [{"count": 1}, {"count": 2.5}]}]})",
-         "field 'waves[1].count': expected an integer"},
-        {R"({"name": "Stage", "layer": "Lava"})", "object 'Stage', field 'layer': unknown layer \"Lava\""},
-        {R"({"name": "Stage", "position": [1, 2]})", "field 'position': expected a list of 3 numbers"},
-        {R"({"name": "Stage", "colour": "red"})", "field 'colour': unknown object property"},
-        {R"({"name": "Stage", "components": [{"type": "TestSpawner", "enemy": "Boss"}]})",
-         "field 'enemy': templates cannot be referred to here"},
-        {R"({"name": "Stage", "components": [{"type": "TestSpawner", "enemyCount": 3000000000}]})",
-         "field 'enemyCount': integer out of range"},
-    };
-    for (const Case& c : cases) {
-        Result<TemplateRef> loaded = Load(c.json);
-        ASSERT_FALSE(loaded) << c.json;
-        EXPECT_NE(loaded.ErrorText().find(c.expected), std::string::npos) << loaded.ErrorText();
-    }
+TEST_P(ContentLoadError, NamesFileObjectPathAndField) {
+    Result<TemplateRef> loaded = Load(GetParam().json);
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.ErrorText().find(GetParam().expected), std::string::npos) << loaded.ErrorText();
 }
 
-TEST_F(Content, NumericLayersRunFromZeroToThirtyOne) {
-    for (const int layer : {0, 31}) {
-        Result<TemplateRef> loaded = Load(R"({"name": "Stage", "layer": )" + std::to_string(layer) + "}");
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ContentLoadError,
+    ::testing::Values(
+        LoadErrorCase{"TextForAnInteger",
+                      R"({"name": "Stage", "children": [{"name": "Gen", "components": [{"type": "TestSpawner", "enemyCount": "many"}]}]})",
+                      "stages/stage1.json: object 'Stage/Gen', component 'TestSpawner', field 'enemyCount': expected an integer, got "
+                      "the text \"many\""},
+        LoadErrorCase{"UnknownField", R"({"name": "Stage", "components": [{"type": "TestSpawner", "speedy": 1}]})",
+                      "object 'Stage', component 'TestSpawner', field 'speedy': unknown field"},
+        LoadErrorCase{"UnknownComponentType", R"({"name": "Stage", "components": [{"type": "NoSuchThing"}]})",
+                      "object 'Stage': unknown component type 'NoSuchThing'"},
+        LoadErrorCase{"PathToNoObject", R"({"name": "Stage", "components": [{"type": "TestSpawner", "anchor": "Stage/Missing"}]})",
+                      "field 'anchor': no object at path 'Stage/Missing'"},
+        LoadErrorCase{"ObjectWithoutTheComponent", R"({"name": "Stage", "components": [{"type": "TestFollower", "spawner": "Stage"}]})",
+                      "field 'spawner': object 'Stage' has no TestSpawner component"},
+        LoadErrorCase{"FractionInARecordInAList",
+                      R"({"name": "Stage", "components": [{"type": "TestSpawner", "waves": [{"count": 1}, {"count": 2.5}]}]})",
+                      "field 'waves[1].count': expected an integer"},
+        LoadErrorCase{"UnknownLayerName", R"({"name": "Stage", "layer": "Lava"})", "object 'Stage', field 'layer': unknown layer \"Lava\""},
+        LoadErrorCase{"PositionOfTwoNumbers", R"({"name": "Stage", "position": [1, 2]})", "field 'position': expected a list of 3 numbers"},
+        LoadErrorCase{"UnknownObjectProperty", R"({"name": "Stage", "colour": "red"})", "field 'colour': unknown object property"},
+        LoadErrorCase{"TemplateInAPlainReference", R"({"name": "Stage", "components": [{"type": "TestSpawner", "enemy": "Boss"}]})",
+                      "field 'enemy': templates cannot be referred to here"},
+        LoadErrorCase{"IntegerBeyondAnInt", R"({"name": "Stage", "components": [{"type": "TestSpawner", "enemyCount": 3000000000}]})",
+                      "field 'enemyCount': integer out of range"}),
+    Testing::CaseName());
+
+TEST_P(ContentNumericLayer, RunsFromZeroToThirtyOne) {
+    Result<TemplateRef> loaded = Load(std::string(R"({"name": "Stage", "children": [{"name": "Rock", "layer": )") + GetParam().layer + "}]}");
+    if (GetParam().loads) {
         ASSERT_TRUE(loaded) << loaded.ErrorText();
-        EXPECT_EQ(loaded.Value()->Root()->Layer(), layer);
+        EXPECT_EQ(loaded.Value()->Root()->GetTransform().GetChild(0)->Object().Layer(), std::stoi(GetParam().layer));
+        return;
     }
-    for (const char* layer : {"32", "-1", "4294967296"}) {
-        Result<TemplateRef> loaded = Load(std::string(R"({"name": "Stage", "children": [{"name": "Rock", "layer": )") + layer + "}]}");
-        ASSERT_FALSE(loaded) << layer;
-        EXPECT_NE(loaded.ErrorText().find("stages/stage1.json: object 'Stage/Rock', field 'layer': "), std::string::npos)
-            << loaded.ErrorText();
-    }
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.ErrorText().find("stages/stage1.json: object 'Stage/Rock', field 'layer': "), std::string::npos)
+        << loaded.ErrorText();
 }
+
+INSTANTIATE_TEST_SUITE_P(Numbers, ContentNumericLayer,
+                         ::testing::Values(LayerCase{"Zero", "0", true}, LayerCase{"ThirtyOne", "31", true},
+                                           LayerCase{"ThirtyTwo", "32", false}, LayerCase{"MinusOne", "-1", false},
+                                           LayerCase{"BeyondAnUnsigned", "4294967296", false}),
+                         Testing::CaseName());
 
 // Siblings may share a name, but a reference through that name is ambiguous
 // and must not silently take one of them.

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/common/CaseName.h"
+
 namespace Engine {
 namespace {
 
@@ -36,34 +38,36 @@ private:
 
 bool HasZone(const char* zone) { return std::filesystem::exists(std::filesystem::path("/usr/share/zoneinfo") / zone); }
 
-TEST(ClockTest, WholeDaysBetweenMidnightsSurviveDaylightSavingChanges) {
-    for (const char* zone : {"Europe/Berlin", "America/New_York"}) {
-        if (!HasZone(zone)) GTEST_SKIP() << "time zone data for " << zone << " is not installed";
-    }
-    // Midnights on both sides of changes, built inside each zone.
-    const struct {
-        const char* zone;
-        int year, monthBefore, dayBefore, monthAfter, dayAfter, days;
-    } cases[] = {
-        {"Europe/Berlin", 2024, 3, 30, 4, 1, 2},        // clocks go forward on March 31
-        {"Europe/Berlin", 2024, 10, 26, 10, 28, 2},     // and back on October 27
-        {"America/New_York", 2024, 3, 10, 3, 11, 1},    // forward on March 10
-        {"America/New_York", 2024, 11, 2, 11, 4, 2},    // back on November 3
-        {"America/New_York", 2024, 1, 1, 12, 31, 365},  // both changes inside
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.zone << " " << c.monthBefore << "/" << c.dayBefore);
-        ScopedTimeZone zone(c.zone);
-        const DateTime before = DateTime::FromParts(c.year, c.monthBefore, c.dayBefore);
-        const DateTime after = DateTime::FromParts(c.year, c.monthAfter, c.dayAfter);
-        const TimeSpan span = after - before;
-        EXPECT_EQ(span.Days(), c.days);
-        EXPECT_EQ(span.TotalDays(), c.days);
-        EXPECT_EQ(span.Hours(), 0);
-        EXPECT_EQ(before.AddDays(c.days), after);
-        EXPECT_EQ(after.AddDays(-c.days), before);
-    }
+// Midnights on both sides of daylight saving changes, built inside `zone`.
+struct DaySpanCase {
+    const char* name;
+    const char* zone;
+    int year, monthBefore, dayBefore, monthAfter, dayAfter, days;
+};
+
+class ClockDaySpan : public ::testing::TestWithParam<DaySpanCase> {};
+
+TEST_P(ClockDaySpan, WholeDaysBetweenMidnightsSurviveDaylightSavingChanges) {
+    const DaySpanCase& c = GetParam();
+    if (!HasZone(c.zone)) GTEST_SKIP() << "time zone data for " << c.zone << " is not installed";
+    ScopedTimeZone zone(c.zone);
+    const DateTime before = DateTime::FromParts(c.year, c.monthBefore, c.dayBefore);
+    const DateTime after = DateTime::FromParts(c.year, c.monthAfter, c.dayAfter);
+    const TimeSpan span = after - before;
+    EXPECT_EQ(span.Days(), c.days);
+    EXPECT_EQ(span.TotalDays(), c.days);
+    EXPECT_EQ(span.Hours(), 0);
+    EXPECT_EQ(before.AddDays(c.days), after);
+    EXPECT_EQ(after.AddDays(-c.days), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Zones, ClockDaySpan,
+                         ::testing::Values(DaySpanCase{"BerlinForwardOnMarch31", "Europe/Berlin", 2024, 3, 30, 4, 1, 2},
+                                           DaySpanCase{"BerlinBackOnOctober27", "Europe/Berlin", 2024, 10, 26, 10, 28, 2},
+                                           DaySpanCase{"NewYorkForwardOnMarch10", "America/New_York", 2024, 3, 10, 3, 11, 1},
+                                           DaySpanCase{"NewYorkBackOnNovember3", "America/New_York", 2024, 11, 2, 11, 4, 2},
+                                           DaySpanCase{"NewYorkBothChangesInside", "America/New_York", 2024, 1, 1, 12, 31, 365}),
+                         Testing::CaseName());
 
 TEST(ClockTest, FromPartsSkipsTheHourThatDaylightSavingRemoves) {
     if (!HasZone("Europe/Berlin")) GTEST_SKIP() << "time zone data for Europe/Berlin is not installed";
@@ -72,57 +76,68 @@ TEST(ClockTest, FromPartsSkipsTheHourThatDaylightSavingRemoves) {
     EXPECT_EQ(DateTime::FromParts(2024, 3, 31, 1, 30).ToString(), "2024-03-31 01:30:00");
 }
 
-TEST(ClockTest, FromPartsRollsOverOutOfRangeParts) {
-    const struct {
-        int year, month, day, hour, minute, second;
-        const char* expected;
-    } cases[] = {
-        {2024, 13, 1, 0, 0, 0, "2025-01-01 00:00:00"},    // month past December
-        {2024, 2, 30, 0, 0, 0, "2024-03-01 00:00:00"},    // day past a leap February
-        {2023, 2, 29, 0, 0, 0, "2023-03-01 00:00:00"},    // leap day in a common year
-        {2024, 1, 1, 0, 0, -1, "2023-12-31 23:59:59"},    // negative second
-        {2024, 1, 31, 24, 60, 0, "2024-02-01 01:00:00"},  // hour and minute past their ends
-    };
+struct RollOverCase {
+    const char* name;
+    int year, month, day, hour, minute, second;
+    const char* expected;
+};
+
+class ClockRollOver : public ::testing::TestWithParam<RollOverCase> {};
+
+TEST_P(ClockRollOver, FromPartsRollsOverOutOfRangeParts) {
+    const RollOverCase& c = GetParam();
     ScopedTimeZone zone("UTC0");
-    for (const auto& c : cases) {
-        EXPECT_EQ(DateTime::FromParts(c.year, c.month, c.day, c.hour, c.minute, c.second).ToString(), c.expected);
-    }
+    EXPECT_EQ(DateTime::FromParts(c.year, c.month, c.day, c.hour, c.minute, c.second).ToString(), c.expected);
 }
 
-TEST(ClockTest, ParseExactReadsOnlyMatchingValidText) {
-    struct Case {
-        const char* text;
-        const char* pattern;
-        std::optional<std::string> expected;  // ToString of the result; empty when rejected
-    };
-    const Case cases[] = {
-        {"2024/03/05", "yyyy/MM/dd", "2024-03-05 00:00:00"},
-        {"20240305142530", "yyyyMMddHHmmss", "2024-03-05 14:25:30"},
-        {"05.03.2024 14:25", "dd.MM.yyyy HH:mm", "2024-03-05 14:25:00"},
-        {"2024-02-29", "yyyy-MM-dd", "2024-02-29 00:00:00"},
-        {"07:45", "HH:mm", "0001-01-01 07:45:00"},
-        {"2024-03-05", "yyyy/MM/dd", std::nullopt},   // wrong separator
-        {"2024/3/05", "yyyy/MM/dd", std::nullopt},    // one digit short
-        {"2024/03/05x", "yyyy/MM/dd", std::nullopt},  // text left over
-        {"2024/03/0", "yyyy/MM/dd", std::nullopt},    // text ends early
-        {"2024/+3/05", "yyyy/MM/dd", std::nullopt},   // sign is no digit
-        {"2024/13/05", "yyyy/MM/dd", std::nullopt},   // no month 13
-        {"2023/02/29", "yyyy/MM/dd", std::nullopt},   // not a leap year
-        {"2024/04/31", "yyyy/MM/dd", std::nullopt},   // April has 30 days
-        {"2024/00/10", "yyyy/MM/dd", std::nullopt},   // no month 0
-        {"24:00", "HH:mm", std::nullopt},
-        {"12:60", "HH:mm", std::nullopt},
-        {"", "yyyy", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "'" << c.text << "' as '" << c.pattern << "'");
-        const std::optional<DateTime> parsed = DateTime::ParseExact(c.text, c.pattern);
-        ASSERT_EQ(parsed.has_value(), c.expected.has_value());
-        if (parsed) {
-            EXPECT_EQ(parsed->ToString(), *c.expected);
-        }
+INSTANTIATE_TEST_SUITE_P(Parts, ClockRollOver,
+                         ::testing::Values(RollOverCase{"MonthPastDecember", 2024, 13, 1, 0, 0, 0, "2025-01-01 00:00:00"},
+                                           RollOverCase{"DayPastALeapFebruary", 2024, 2, 30, 0, 0, 0, "2024-03-01 00:00:00"},
+                                           RollOverCase{"LeapDayInACommonYear", 2023, 2, 29, 0, 0, 0, "2023-03-01 00:00:00"},
+                                           RollOverCase{"NegativeSecond", 2024, 1, 1, 0, 0, -1, "2023-12-31 23:59:59"},
+                                           RollOverCase{"HourAndMinutePastTheirEnds", 2024, 1, 31, 24, 60, 0, "2024-02-01 01:00:00"}),
+                         Testing::CaseName());
+
+struct ParseCase {
+    const char* name;
+    const char* text;
+    const char* pattern;
+    const char* expected;  // ToString of the result; nullptr when rejected
+};
+
+class ClockParseExact : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ClockParseExact, ReadsOnlyMatchingValidText) {
+    const ParseCase& c = GetParam();
+    const std::optional<DateTime> parsed = DateTime::ParseExact(c.text, c.pattern);
+    if (!c.expected) {
+        EXPECT_FALSE(parsed) << parsed->ToString();
+        return;
     }
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->ToString(), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ClockParseExact,
+    ::testing::Values(ParseCase{"SlashedDate", "2024/03/05", "yyyy/MM/dd", "2024-03-05 00:00:00"},
+                      ParseCase{"DigitsOnly", "20240305142530", "yyyyMMddHHmmss", "2024-03-05 14:25:30"},
+                      ParseCase{"DottedDateAndTime", "05.03.2024 14:25", "dd.MM.yyyy HH:mm", "2024-03-05 14:25:00"},
+                      ParseCase{"LeapDay", "2024-02-29", "yyyy-MM-dd", "2024-02-29 00:00:00"},
+                      ParseCase{"TimeOnly", "07:45", "HH:mm", "0001-01-01 07:45:00"},
+                      ParseCase{"WrongSeparator", "2024-03-05", "yyyy/MM/dd", nullptr},
+                      ParseCase{"OneDigitShort", "2024/3/05", "yyyy/MM/dd", nullptr},
+                      ParseCase{"TextLeftOver", "2024/03/05x", "yyyy/MM/dd", nullptr},
+                      ParseCase{"TextEndsEarly", "2024/03/0", "yyyy/MM/dd", nullptr},
+                      ParseCase{"SignIsNoDigit", "2024/+3/05", "yyyy/MM/dd", nullptr},
+                      ParseCase{"NoMonth13", "2024/13/05", "yyyy/MM/dd", nullptr},
+                      ParseCase{"NoLeapDayInACommonYear", "2023/02/29", "yyyy/MM/dd", nullptr},
+                      ParseCase{"AprilHas30Days", "2024/04/31", "yyyy/MM/dd", nullptr},
+                      ParseCase{"NoMonth0", "2024/00/10", "yyyy/MM/dd", nullptr},
+                      ParseCase{"NoHour24", "24:00", "HH:mm", nullptr},
+                      ParseCase{"NoMinute60", "12:60", "HH:mm", nullptr},
+                      ParseCase{"EmptyText", "", "yyyy", nullptr}),
+    Testing::CaseName());
 
 TEST(ClockTest, CalendarArithmeticCarriesAcrossMonthsAndYears) {
     const DateTime evening{2023, 12, 31, 23, 59, 30, 250};

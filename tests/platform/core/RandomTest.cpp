@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/common/CaseName.h"
+
 namespace Engine {
 namespace {
 
@@ -41,28 +43,37 @@ TEST(RandomTest, SameSeedRepeatsAndReseedingRestarts) {
     for (std::uint64_t expected : first) ASSERT_EQ(a.NextBits(), expected);
 }
 
-TEST(RandomTest, IntRangeStaysInBoundsAndReachesBothEnds) {
-    struct Case {
-        int min;
-        int max;
-    };
-    const Case cases[] = {{0, 10}, {-5, 5}, {7, 8}, {-3, -1}, {INT_MAX - 2, INT_MAX}, {INT_MIN, INT_MIN + 3}};
+// The half-open range [min, max).
+struct RangeCase {
+    const char* name;
+    int min;
+    int max;
+};
+
+class RandomIntRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RandomIntRange, StaysInBoundsAndReachesBothEnds) {
+    const RangeCase& c = GetParam();
     Random random(1);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "[" << c.min << ", " << c.max << ")");
-        bool sawMin = false;
-        bool sawLast = false;
-        for (int i = 0; i < 2000; ++i) {
-            const int value = random.Range(c.min, c.max);
-            ASSERT_GE(value, c.min);
-            ASSERT_LT(value, c.max);
-            sawMin |= value == c.min;
-            sawLast |= value == c.max - 1;
-        }
-        EXPECT_TRUE(sawMin);
-        EXPECT_TRUE(sawLast);
+    bool sawMin = false;
+    bool sawLast = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int value = random.Range(c.min, c.max);
+        ASSERT_GE(value, c.min);
+        ASSERT_LT(value, c.max);
+        sawMin |= value == c.min;
+        sawLast |= value == c.max - 1;
     }
+    EXPECT_TRUE(sawMin);
+    EXPECT_TRUE(sawLast);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RandomIntRange,
+                         ::testing::Values(RangeCase{"ZeroToTen", 0, 10}, RangeCase{"AcrossZero", -5, 5},
+                                           RangeCase{"OneValue", 7, 8}, RangeCase{"AllNegative", -3, -1},
+                                           RangeCase{"EndingAtIntMax", INT_MAX - 2, INT_MAX},
+                                           RangeCase{"StartingAtIntMin", INT_MIN, INT_MIN + 3}),
+                         Testing::CaseName());
 
 TEST(RandomTest, FullIntRangeStaysInBounds) {
     Random random(2);

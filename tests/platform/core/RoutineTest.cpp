@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/core/Time.h"
+#include "tests/common/CaseName.h"
 #include "tests/common/SceneFixture.h"
 
 using namespace Engine;
@@ -42,6 +44,21 @@ protected:
     }
 };
 
+// A wait on the scaled or the real-time clock, `seconds` long.
+struct ClockCase {
+    const char* name;
+    bool realtime;
+    float seconds;
+};
+class RoutineClock : public Routines, public ::testing::WithParamInterface<ClockCase> {};
+
+// The routine's object is deactivated or destroyed.
+struct OwnerCase {
+    const char* name;
+    bool destroy;
+};
+class RoutineOwnerGone : public Routines, public ::testing::WithParamInterface<OwnerCase> {};
+
 }  // namespace
 
 TEST_F(Routines, StartRunsTheBodyEagerlyUpToTheFirstWait) {
@@ -71,43 +88,35 @@ TEST_F(Routines, ZeroSecondWaitResumesOnALaterFrameEvenWhenStartedInsideTheFrame
     EXPECT_EQ(startedIn + 1, Time::FrameCount());
 }
 
-TEST_F(Routines, TimeScaleZeroHoldsScaledWaitsButNotRealtimeOnes) {
-    struct Case {
-        bool realtime;
-        bool expectDone;
-    };
-    for (const Case c : {Case{false, false}, Case{true, true}}) {
-        steps.clear();
-        Time::SetTimeScale(0.0f);
-        runner.StartRoutine(Waits(0.5f, c.realtime));
-        Frames(60, 0.1f);
-        EXPECT_EQ(steps.size() == 2, c.expectDone) << (c.realtime ? "realtime" : "scaled");
-        Time::SetTimeScale(1.0f);
-        Frames(6, 0.1f);
-        EXPECT_EQ(steps.size(), 2u);
-    }
+TEST_P(RoutineClock, TimeScaleZeroHoldsScaledWaitsButNotRealtimeOnes) {
+    const bool realtime = GetParam().realtime;
+    Time::SetTimeScale(0.0f);
+    runner.StartRoutine(Waits(0.5f, realtime));
+    Frames(60, 0.1f);
+    EXPECT_EQ(steps.size() == 2, realtime);
+    Time::SetTimeScale(1.0f);
+    Frames(6, 0.1f);
+    EXPECT_EQ(steps.size(), 2u);
 }
 
-TEST_F(Routines, WaitsCountFromTheirOwnClockAfterSlowMotion) {
+TEST_P(RoutineClock, WaitsCountFromTheirOwnClockAfterSlowMotion) {
     // Two seconds of slow motion leave scaled time 1.5 s behind real time; each
     // wait must still last its full length on its own clock.
     Time::SetTimeScale(0.25f);
     Frames(20, 0.1f);
     Time::SetTimeScale(1.0f);
-    struct Case {
-        bool realtime;
-        float seconds;
-    };
-    for (const Case c : {Case{true, 1.0f}, Case{false, 0.7f}}) {
-        steps.clear();
-        runner.StartRoutine(Waits(c.seconds, c.realtime));
-        const int frames = static_cast<int>(c.seconds / 0.1f + 0.5f);
-        Frames(frames - 1, 0.1f);
-        EXPECT_EQ(steps.size(), 1u) << (c.realtime ? "realtime" : "scaled") << " wait ended early";
-        Frame(0.1f);
-        EXPECT_EQ(steps.size(), 2u) << (c.realtime ? "realtime" : "scaled") << " wait ended late";
-    }
+    const float seconds = GetParam().seconds;
+    runner.StartRoutine(Waits(seconds, GetParam().realtime));
+    const int frames = static_cast<int>(seconds / 0.1f + 0.5f);
+    Frames(frames - 1, 0.1f);
+    EXPECT_EQ(steps.size(), 1u) << "the wait ended early";
+    Frame(0.1f);
+    EXPECT_EQ(steps.size(), 2u) << "the wait ended late";
 }
+
+INSTANTIATE_TEST_SUITE_P(Clocks, RoutineClock,
+                         ::testing::Values(ClockCase{"Scaled", false, 0.7f}, ClockCase{"Realtime", true, 1.0f}),
+                         Testing::CaseName());
 
 TEST_F(Routines, ScaledWaitResumesInTheFrameItRunsOut) {
     runner.StartRoutine(Waits(0.3f, false));
@@ -117,27 +126,30 @@ TEST_F(Routines, ScaledWaitResumesInTheFrameItRunsOut) {
     EXPECT_EQ(steps.size(), 2u) << "0.3 s is over at the third 0.1 s frame";
 }
 
-TEST_F(Routines, DeactivationAndDestructionEndRoutines) {
-    for (bool destroy : {false, true}) {
-        SceneObject& owner = scene.CreateObject("owner");
-        Runner* r = owner.AddComponent<Runner>();
-        RoutineHandle handle = r->StartRoutine(Waits(0.1f, false));
-        if (destroy) {
-            scene.Destroy(owner);
-        } else {
-            owner.SetActive(false);
-        }
+TEST_P(RoutineOwnerGone, EndsItsRoutines) {
+    SceneObject& owner = scene.CreateObject("owner");
+    Runner* r = owner.AddComponent<Runner>();
+    RoutineHandle handle = r->StartRoutine(Waits(0.1f, false));
+    const bool destroy = GetParam().destroy;
+    if (destroy) {
+        scene.Destroy(owner);
+    } else {
+        owner.SetActive(false);
+    }
+    Frames(20);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "end"), 0);
+    if (!destroy) {
+        owner.SetActive(true);
         Frames(20);
-        EXPECT_FALSE(handle.IsRunning());
-        EXPECT_EQ(std::count(steps.begin(), steps.end(), "end"), 0) << (destroy ? "destroy" : "deactivate");
-        if (!destroy) {
-            owner.SetActive(true);
-            Frames(20);
-            EXPECT_EQ(std::count(steps.begin(), steps.end(), "end"), 0) << "routines do not come back on reactivation";
-        }
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), "end"), 0) << "routines do not come back on reactivation";
     }
     EXPECT_EQ(scene.Routines().LiveCount(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, RoutineOwnerGone,
+                         ::testing::Values(OwnerCase{"Deactivated", false}, OwnerCase{"Destroyed", true}),
+                         Testing::CaseName());
 
 TEST_F(Routines, StartOnAnInactiveObjectIsRefusedWithAWarning) {
     runner.Object().SetActive(false);

@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
+#include "tests/common/CaseName.h"
 #include "tests/platform/files/TempFolder.h"
 
 namespace Engine {
@@ -43,33 +44,36 @@ protected:
     std::vector<std::optional<std::string>> saved;
 };
 
-TEST_F(AppPathsTest, FollowsXdgVariablesAndFallsBackToHome) {
-    struct Case {
-        const char* dataHome;  // nullptr: unset
-        const char* cacheHome;
-        fs::path data;
-        fs::path cache;
-    };
-    const Case cases[] = {
-        {nullptr, nullptr, "/home/player/.local/share/sinkhole", "/home/player/.cache/sinkhole"},
-        {"/xdg/data", "/xdg/cache", "/xdg/data/sinkhole", "/xdg/cache/sinkhole"},
-        {"", "", "/home/player/.local/share/sinkhole", "/home/player/.cache/sinkhole"},
-        {"relative/data", "relative/cache", "/home/player/.local/share/sinkhole", "/home/player/.cache/sinkhole"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.dataHome ? c.dataHome : "(unset)");
-        LogCapture quiet;  // the relative case warns; RelativeXdgValueIsReportedAsIgnored checks that
-        if (c.dataHome) ::setenv("XDG_DATA_HOME", c.dataHome, 1);
-        if (c.cacheHome) ::setenv("XDG_CACHE_HOME", c.cacheHome, 1);
+// XDG_DATA_HOME and XDG_CACHE_HOME set to `dataHome` and `cacheHome`
+// (nullptr: unset) put the folders at `data` and `cache`.
+struct XdgCase {
+    const char* name;
+    const char* dataHome;
+    const char* cacheHome;
+    fs::path data;
+    fs::path cache;
+};
 
-        EXPECT_EQ(AppPaths::DataFolder(), c.data);
-        EXPECT_EQ(AppPaths::CacheFolder(), c.cache);
-        EXPECT_EQ(AppPaths::StoreFile(), c.data / "store.db");
+class AppPathsXdg : public AppPathsTest, public ::testing::WithParamInterface<XdgCase> {};
 
-        ::unsetenv("XDG_DATA_HOME");
-        ::unsetenv("XDG_CACHE_HOME");
-    }
+TEST_P(AppPathsXdg, FollowsXdgVariablesAndFallsBackToHome) {
+    const XdgCase& c = GetParam();
+    LogCapture quiet;  // the relative case warns; RelativeXdgValueIsReportedAsIgnored checks that
+    if (c.dataHome) ::setenv("XDG_DATA_HOME", c.dataHome, 1);
+    if (c.cacheHome) ::setenv("XDG_CACHE_HOME", c.cacheHome, 1);
+    EXPECT_EQ(AppPaths::DataFolder(), c.data);
+    EXPECT_EQ(AppPaths::CacheFolder(), c.cache);
+    EXPECT_EQ(AppPaths::StoreFile(), c.data / "store.db");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, AppPathsXdg,
+    ::testing::Values(XdgCase{"Unset", nullptr, nullptr, "/home/player/.local/share/sinkhole", "/home/player/.cache/sinkhole"},
+                      XdgCase{"Set", "/xdg/data", "/xdg/cache", "/xdg/data/sinkhole", "/xdg/cache/sinkhole"},
+                      XdgCase{"Empty", "", "", "/home/player/.local/share/sinkhole", "/home/player/.cache/sinkhole"},
+                      XdgCase{"Relative", "relative/data", "relative/cache", "/home/player/.local/share/sinkhole",
+                              "/home/player/.cache/sinkhole"}),
+    Testing::CaseName());
 
 TEST_F(AppPathsTest, RelativeXdgValueIsReportedAsIgnored) {
     ::setenv("XDG_DATA_HOME", "relative/data", 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "tests/common/CaseName.h"
 #include "tests/platform/files/TempFolder.h"
 
 namespace Engine {
@@ -19,28 +20,41 @@ std::vector<std::string> Names(const std::vector<fs::path>& paths) {
     return names;
 }
 
-TEST(FilesTest, TextAndBytesRoundTrip) {
-    TempFolder folder;
+struct ContentCase {
+    const char* name;
+    std::string content;
+};
+
+class FilesRoundTrip : public ::testing::TestWithParam<ContentCase> {};
+
+std::string Large() {
     std::string large(200'000, '\0');
     for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7);
-    const std::vector<std::string> contents = {"", "line\r\nnext\n", std::string("\0\xff\x01zero", 7), large};
-
-    for (const std::string& content : contents) {
-        SCOPED_TRACE(content.size());
-        const fs::path textFile = folder / "file.txt";
-        ASSERT_TRUE(Files::WriteText(textFile, content).Ok());
-        Result<std::string> text = Files::ReadText(textFile);
-        ASSERT_TRUE(text.Ok()) << text.ErrorText();
-        EXPECT_EQ(text.Value(), content);
-
-        const std::vector<std::uint8_t> bytes(content.begin(), content.end());
-        const fs::path bytesFile = folder / "file.bin";
-        ASSERT_TRUE(Files::WriteBytes(bytesFile, bytes).Ok());
-        Result<std::vector<std::uint8_t>> read = Files::ReadBytes(bytesFile);
-        ASSERT_TRUE(read.Ok()) << read.ErrorText();
-        EXPECT_EQ(read.Value(), bytes);
-    }
+    return large;
 }
+
+TEST_P(FilesRoundTrip, TextAndBytesReadBackAsWritten) {
+    TempFolder folder;
+    const std::string& content = GetParam().content;
+    const fs::path textFile = folder / "file.txt";
+    ASSERT_TRUE(Files::WriteText(textFile, content).Ok());
+    Result<std::string> text = Files::ReadText(textFile);
+    ASSERT_TRUE(text.Ok()) << text.ErrorText();
+    EXPECT_EQ(text.Value(), content);
+
+    const std::vector<std::uint8_t> bytes(content.begin(), content.end());
+    const fs::path bytesFile = folder / "file.bin";
+    ASSERT_TRUE(Files::WriteBytes(bytesFile, bytes).Ok());
+    Result<std::vector<std::uint8_t>> read = Files::ReadBytes(bytesFile);
+    ASSERT_TRUE(read.Ok()) << read.ErrorText();
+    EXPECT_EQ(read.Value(), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, FilesRoundTrip,
+                         ::testing::Values(ContentCase{"Empty", ""}, ContentCase{"LineEndings", "line\r\nnext\n"},
+                                           ContentCase{"ZeroAndHighBytes", std::string("\0\xff\x01zero", 7)},
+                                           ContentCase{"TwoHundredThousandBytes", Large()}),
+                         Testing::CaseName());
 
 TEST(FilesTest, WriteReplacesWholeFileAndLeavesNoTemporaryFile) {
     TempFolder folder;

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
 #include "platform/storage/KeyValueStore.h"
+#include "tests/common/CaseName.h"
 #include "tests/platform/files/TempFolder.h"
 
 namespace Engine {
@@ -50,38 +51,38 @@ protected:
     fs::path file = folder / "store.db";
 };
 
-TEST_F(KeyValueStoreRecoveryTest, UnreadableFileIsKeptAsideAndReplacedByEmptyStore) {
-    struct Case {
-        const char* name;
-        void (*damage)(const fs::path& file);
-    };
-    const Case cases[] = {
-        {"not a database", [](const fs::path& file) { ASSERT_TRUE(Files::WriteText(file, Garbage(8192, 1)).Ok()); }},
-        {"damaged table pages", DamageTablePages},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Files::Delete(folder.Path()).Ok());
-        ASSERT_TRUE(Files::CreateFolders(folder.Path()).Ok());
-        c.damage(file);
-        const std::string damaged = Files::ReadText(file).Value();
+struct DamageCase {
+    const char* name;
+    void (*damage)(const fs::path& file);
+};
 
-        LogCapture log;
-        Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(file);
-        ASSERT_TRUE(opened.Ok()) << opened.ErrorText();
-        KeyValueStore& store = *opened.Value();
+class KeyValueStoreDamaged : public KeyValueStoreRecoveryTest, public ::testing::WithParamInterface<DamageCase> {};
 
-        Result<std::string> kept = Files::ReadText(Kept());
-        ASSERT_TRUE(kept.Ok()) << kept.ErrorText();
-        EXPECT_TRUE(kept.Value() == damaged) << "the kept file must hold the damaged bytes unchanged";
-        EXPECT_EQ(log.Count(LogLevel::Warning, file.string() + "'"), 1);
-        EXPECT_EQ(log.Count(LogLevel::Warning, Kept().string()), 1);
+TEST_P(KeyValueStoreDamaged, UnreadableFileIsKeptAsideAndReplacedByEmptyStore) {
+    ASSERT_NO_FATAL_FAILURE(GetParam().damage(file));
+    const std::string damaged = Files::ReadText(file).Value();
 
-        EXPECT_FALSE(store.HasKey("key1"));
-        store.SetInt("fresh", 9);
-        EXPECT_EQ(store.GetInt("fresh", 0), 9);
-    }
+    LogCapture log;
+    Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(file);
+    ASSERT_TRUE(opened.Ok()) << opened.ErrorText();
+    KeyValueStore& store = *opened.Value();
+
+    Result<std::string> kept = Files::ReadText(Kept());
+    ASSERT_TRUE(kept.Ok()) << kept.ErrorText();
+    EXPECT_TRUE(kept.Value() == damaged) << "the kept file must hold the damaged bytes unchanged";
+    EXPECT_EQ(log.Count(LogLevel::Warning, file.string() + "'"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, Kept().string()), 1);
+
+    EXPECT_FALSE(store.HasKey("key1"));
+    store.SetInt("fresh", 9);
+    EXPECT_EQ(store.GetInt("fresh", 0), 9);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, KeyValueStoreDamaged,
+    ::testing::Values(DamageCase{"NotADatabase", [](const fs::path& file) { ASSERT_TRUE(Files::WriteText(file, Garbage(8192, 1)).Ok()); }},
+                      DamageCase{"DamagedTablePages", DamageTablePages}),
+    Testing::CaseName());
 
 TEST_F(KeyValueStoreRecoveryTest, JournalFilesMoveWithTheDatabase) {
     const std::string wal = Garbage(4096, 2);
