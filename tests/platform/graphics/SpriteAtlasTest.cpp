@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/graphics/AssetRegistry.h"
 #include "platform/graphics/SpriteAtlas.h"
+#include "tests/common/CaseName.h"
 #include "tests/platform/files/TempFolder.h"
 
 using namespace Engine;
@@ -70,28 +71,39 @@ TEST(SpriteAtlas, LoadsFromADescriptionAndItsPicture) {
     AssetRegistry<Sprite>::Remove("icons/b");
 }
 
-TEST(SpriteAtlas, LoadErrorsNameTheFileAndTheEntry) {
+namespace {
+
+struct AtlasErrorCase {
+    const char* name;
+    const char* description;
+    const char* expected;
+};
+
+class SpriteAtlasError : public ::testing::TestWithParam<AtlasErrorCase> {};
+
+}  // namespace
+
+TEST_P(SpriteAtlasError, NamesTheFileAndTheEntry) {
     LogCapture log;
     TempFolder folder;
     WritePicture(folder / "icons.ppm");
-    struct Case {
-        const char* description;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {R"({"texture": "missing.png", "sprites": []})", "missing.png"},
-        {R"({"sprites": []})", "needs a \"texture\""},
-        {R"({"texture": "icons.ppm", "sprites": [{"name": "a", "rect": [0, 0, 2, 2]}, {"name": "b", "rect": [3, 0, 2, 2]}]})",
-         "field 'sprites[1]': the rectangle lies outside the texture"},
-        {R"({"texture": "icons.ppm", "sprites": [{"name": "a", "rect": [0, 0, 2]}]})", "field 'sprites[0].rect': expected a list of 4"},
-        {R"({"texture": "icons.ppm", "sprites": [{"rect": [0, 0, 2, 2]}]})", "field 'sprites[0]': a sprite needs a \"name\""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.description);
-        WriteText(folder / "broken.json", c.description);
-        Result<std::shared_ptr<SpriteAtlas>> loaded = SpriteAtlas::LoadFile(folder / "broken.json");
-        ASSERT_FALSE(loaded);
-        EXPECT_NE(loaded.ErrorText().find("broken.json"), std::string::npos) << loaded.ErrorText();
-        EXPECT_NE(loaded.ErrorText().find(c.expected), std::string::npos) << loaded.ErrorText();
-    }
+    WriteText(folder / "broken.json", GetParam().description);
+    Result<std::shared_ptr<SpriteAtlas>> loaded = SpriteAtlas::LoadFile(folder / "broken.json");
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.ErrorText().find("broken.json"), std::string::npos) << loaded.ErrorText();
+    EXPECT_NE(loaded.ErrorText().find(GetParam().expected), std::string::npos) << loaded.ErrorText();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptions, SpriteAtlasError,
+    ::testing::Values(
+        AtlasErrorCase{"MissingTexture", R"({"texture": "missing.png", "sprites": []})", "missing.png"},
+        AtlasErrorCase{"NoTexture", R"({"sprites": []})", "needs a \"texture\""},
+        AtlasErrorCase{"RectangleOutsideTheTexture",
+                       R"({"texture": "icons.ppm", "sprites": [{"name": "a", "rect": [0, 0, 2, 2]}, {"name": "b", "rect": [3, 0, 2, 2]}]})",
+                       "field 'sprites[1]': the rectangle lies outside the texture"},
+        AtlasErrorCase{"RectangleOfThreeNumbers", R"({"texture": "icons.ppm", "sprites": [{"name": "a", "rect": [0, 0, 2]}]})",
+                       "field 'sprites[0].rect': expected a list of 4"},
+        AtlasErrorCase{"SpriteWithoutAName", R"({"texture": "icons.ppm", "sprites": [{"rect": [0, 0, 2, 2]}]})",
+                       "field 'sprites[0]': a sprite needs a \"name\""}),
+    Testing::CaseName());

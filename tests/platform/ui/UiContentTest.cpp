@@ -12,6 +12,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Shadow.h"
 #include "platform/ui/widgets/Text.h"
+#include "tests/common/CaseName.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace Engine;
@@ -59,6 +60,14 @@ protected:
     Result<TemplateRef> Load(const std::string& json) { return LoadTemplate(Json::parse(json), "Screen", "ui/screen.json"); }
 };
 
+// `json` is refused with an error that holds `expected`.
+struct UiErrorCase {
+    const char* name;
+    const char* json;
+    const char* expected;
+};
+class UiContentError : public UiContent, public ::testing::WithParamInterface<UiErrorCase> {};
+
 }  // namespace
 
 TEST_F(UiContent, ScreensLoadWithTheirLayoutGraphicsAndReferences) {
@@ -104,28 +113,27 @@ TEST_F(UiContent, ScreensLoadWithTheirLayoutGraphicsAndReferences) {
     EXPECT_EQ(grid.ChildAlignment(), TextAnchor::UpperCenter);
 }
 
-TEST_F(UiContent, ErrorsNameTheFieldAndWhatIsWrong) {
-    struct Case {
-        const char* json;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {R"({"name": "S", "components": [{"type": "Image", "sprite": "ContentIcons/nope"}]})",
-         "object 'S', component 'Image', field 'sprite': no sprite named 'ContentIcons/nope'"},
-        {R"({"name": "S", "components": [{"type": "Image", "imageType": "Sliced"}]})",
-         "field 'imageType': expected one of Simple, Filled, got the text \"Sliced\""},
-        {R"({"name": "S", "components": [{"type": "Image", "color": "#12"}]})", "field 'color': expected a colour"},
-        {R"({"name": "S", "components": [{"type": "Image", "color": [1, 0]}]})", "field 'color': expected a colour"},
-        {R"({"name": "S", "components": [{"type": "Text", "font": "Comic"}]})", "field 'font': no font named 'Comic'"},
-        {R"({"name": "S", "components": [{"type": "Button", "targetGraphic": "S"}]})",
-         "field 'targetGraphic': object 'S' has no Graphic component"},
-        {R"({"name": "S", "components": [{"type": "GridLayoutGroup", "padding": {"middle": 3}}]})",
-         "field 'padding.middle': unknown field"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
-        Result<TemplateRef> loaded = Load(c.json);
-        ASSERT_FALSE(loaded);
-        EXPECT_NE(loaded.ErrorText().find(c.expected), std::string::npos) << loaded.ErrorText();
-    }
+TEST_P(UiContentError, NamesTheFieldAndWhatIsWrong) {
+    Result<TemplateRef> loaded = Load(GetParam().json);
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.ErrorText().find(GetParam().expected), std::string::npos) << loaded.ErrorText();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, UiContentError,
+    ::testing::Values(
+        UiErrorCase{"NoSuchSprite", R"({"name": "S", "components": [{"type": "Image", "sprite": "ContentIcons/nope"}]})",
+                    "object 'S', component 'Image', field 'sprite': no sprite named 'ContentIcons/nope'"},
+        UiErrorCase{"UnknownImageType", R"({"name": "S", "components": [{"type": "Image", "imageType": "Sliced"}]})",
+                    "field 'imageType': expected one of Simple, Filled, got the text \"Sliced\""},
+        UiErrorCase{"ShortColourText", R"({"name": "S", "components": [{"type": "Image", "color": "#12"}]})",
+                    "field 'color': expected a colour"},
+        UiErrorCase{"ColourOfTwoNumbers", R"({"name": "S", "components": [{"type": "Image", "color": [1, 0]}]})",
+                    "field 'color': expected a colour"},
+        UiErrorCase{"NoSuchFont", R"({"name": "S", "components": [{"type": "Text", "font": "Comic"}]})",
+                    "field 'font': no font named 'Comic'"},
+        UiErrorCase{"TargetWithoutAGraphic", R"({"name": "S", "components": [{"type": "Button", "targetGraphic": "S"}]})",
+                    "field 'targetGraphic': object 'S' has no Graphic component"},
+        UiErrorCase{"UnknownPaddingField", R"({"name": "S", "components": [{"type": "GridLayoutGroup", "padding": {"middle": 3}}]})",
+                    "field 'padding.middle': unknown field"}),
+    Testing::CaseName());

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "platform/ui/layout/CanvasGroup.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
+#include "tests/common/CaseName.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace Engine;
@@ -18,13 +18,14 @@ namespace {
 // A full-screen backdrop, a panel at (100, 100)..(500, 500) above it, and in
 // the panel a button at (150, 150)..(250, 250) whose label covers it.
 class Pointer : public Testing::UiFixture {
-protected:
+public:
     struct Stack {
         Image& panel;
         Image& button;
         Image& label;
     };
 
+protected:
     Stack MakeStack() {
         Image& panel = MakeAt<Image>("Panel", canvas, {100, 100, 400, 400});
         Image& button = MakeAt<Image>("Button", panel.Object(), {50, 50, 100, 100});
@@ -61,6 +62,27 @@ private:
     }
 };
 
+// A change to the stack leaves `topmost` the first element hit at the button.
+struct HitCase {
+    const char* name;
+    void (*change)(Pointer::Stack&);
+    const char* topmost;
+};
+class PointerHitSkips : public Pointer, public ::testing::WithParamInterface<HitCase> {};
+
+// A press and a release, after a change to the stack (if any), give `clicks` clicks.
+struct ClickCase {
+    const char* name;
+    Vec2 press;
+    Vec2 release;
+    void (*change)(Pointer::Stack&);
+    int clicks;
+};
+class PointerClick : public Pointer, public ::testing::WithParamInterface<ClickCase> {};
+
+const Vec2 OnTheButton(200, 200);
+const Vec2 BesideTheButton(400, 400);
+
 }  // namespace
 
 TEST_F(Pointer, HitTestListsEveryElementUnderThePointTopmostFirst) {
@@ -73,35 +95,29 @@ TEST_F(Pointer, HitTestListsEveryElementUnderThePointTopmostFirst) {
     EXPECT_EQ(HitNames({200, 200}).front(), "Cover");
 }
 
-TEST_F(Pointer, HitTestSkipsWhatCannotBeHit) {
-    struct Case {
-        const char* name;
-        std::function<void(Stack&)> change;
-        const char* topmost;
-    };
-    const Case cases[] = {
-        {"inactive element", [](Stack& s) { s.label.Object().SetActive(false); }, "Button"},
-        {"disabled graphic", [](Stack& s) { s.label.SetEnabled(false); }, "Button"},
-        {"not a raycast target", [](Stack& s) { s.label.SetRaycastTarget(false); }, "Button"},
-        {"inactive parent", [](Stack& s) { s.panel.Object().SetActive(false); }, "Backdrop"},
-        {"group that stops raycasts",
-         [](Stack& s) { s.panel.Object().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "Backdrop"},
-        {"disabled group that would stop raycasts",
-         [](Stack& s) {
-             CanvasGroup& group = *s.panel.Object().AddComponent<CanvasGroup>();
-             group.SetBlocksRaycasts(false);
-             group.SetEnabled(false);
-         },
-         "Label"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Stack stack = MakeStack();
-        c.change(stack);
-        EXPECT_EQ(HitNames({200, 200}).front(), c.topmost);
-        scene.DestroyImmediate(stack.panel.Object());
-    }
+TEST_P(PointerHitSkips, WhatCannotBeHit) {
+    Stack stack = MakeStack();
+    GetParam().change(stack);
+    EXPECT_EQ(HitNames({200, 200}).front(), GetParam().topmost);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PointerHitSkips,
+    ::testing::Values(
+        HitCase{"InactiveElement", [](Pointer::Stack& s) { s.label.Object().SetActive(false); }, "Button"},
+        HitCase{"DisabledGraphic", [](Pointer::Stack& s) { s.label.SetEnabled(false); }, "Button"},
+        HitCase{"NotARaycastTarget", [](Pointer::Stack& s) { s.label.SetRaycastTarget(false); }, "Button"},
+        HitCase{"InactiveParent", [](Pointer::Stack& s) { s.panel.Object().SetActive(false); }, "Backdrop"},
+        HitCase{"GroupThatStopsRaycasts",
+                [](Pointer::Stack& s) { s.panel.Object().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "Backdrop"},
+        HitCase{"DisabledGroupThatWouldStopRaycasts",
+                [](Pointer::Stack& s) {
+                    CanvasGroup& group = *s.panel.Object().AddComponent<CanvasGroup>();
+                    group.SetBlocksRaycasts(false);
+                    group.SetEnabled(false);
+                },
+                "Label"}),
+    Testing::CaseName());
 
 TEST_F(Pointer, CanvasesAreHitInSortingOrder) {
     auto fullScreenImage = [this](SceneObject& parent, const char* name) {
@@ -126,48 +142,41 @@ TEST_F(Pointer, CanvasesAreHitInSortingOrder) {
     EXPECT_EQ(HitNames({10, 10}), (std::vector<std::string>{"OnNested", "AfterNested", "OnSecond", "Backdrop"}));
 }
 
-TEST_F(Pointer, ClicksReachEveryListenerOnlyForAPressAndReleaseOnTheButton) {
-    struct Case {
-        const char* name;
-        Vec2 press;
-        Vec2 release;
-        std::function<void(Stack&)> change;
-        int clicks;
-    };
-    const Vec2 on(200, 200);
-    const Vec2 beside(400, 400);
-    const Case cases[] = {
-        {"press and release on it", on, on, nullptr, 1},
-        {"release beside it", on, beside, nullptr, 0},
-        {"press beside it", beside, on, nullptr, 0},
-        {"not interactable", on, on, [](Stack& s) { s.button.GetComponent<Button>()->SetInteractable(false); }, 0},
-        {"in a group that is not interactable", on, on,
-         [](Stack& s) { s.panel.Object().AddComponent<CanvasGroup>()->SetInteractable(false); }, 0},
-        {"button disabled", on, on, [](Stack& s) { s.button.GetComponent<Button>()->SetEnabled(false); }, 0},
-        {"in a disabled group that is not interactable", on, on,
-         [](Stack& s) {
-             CanvasGroup& group = *s.panel.Object().AddComponent<CanvasGroup>();
-             group.SetInteractable(false);
-             group.SetEnabled(false);
-         },
-         1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Stack stack = MakeStack();
-        if (c.change) c.change(stack);
-        std::vector<std::string> calls;
-        Button& button = *stack.button.GetComponent<Button>();
-        button.OnClick().Add([&] { calls.push_back("first"); });
-        button.OnClick().Add([&] { calls.push_back("second"); });
-        Press(c.press);
-        Release(c.release);
-        std::vector<std::string> expected;
-        for (int i = 0; i < c.clicks; ++i) expected.insert(expected.end(), {"first", "second"});
-        EXPECT_EQ(calls, expected);
-        scene.DestroyImmediate(stack.panel.Object());
-    }
+TEST_P(PointerClick, ReachesEveryListenerOnlyForAPressAndReleaseOnTheButton) {
+    const ClickCase& c = GetParam();
+    Stack stack = MakeStack();
+    if (c.change) c.change(stack);
+    std::vector<std::string> calls;
+    Button& button = *stack.button.GetComponent<Button>();
+    button.OnClick().Add([&] { calls.push_back("first"); });
+    button.OnClick().Add([&] { calls.push_back("second"); });
+    Press(c.press);
+    Release(c.release);
+    std::vector<std::string> expected;
+    for (int i = 0; i < c.clicks; ++i) expected.insert(expected.end(), {"first", "second"});
+    EXPECT_EQ(calls, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, PointerClick,
+    ::testing::Values(
+        ClickCase{"PressAndReleaseOnIt", OnTheButton, OnTheButton, nullptr, 1},
+        ClickCase{"ReleaseBesideIt", OnTheButton, BesideTheButton, nullptr, 0},
+        ClickCase{"PressBesideIt", BesideTheButton, OnTheButton, nullptr, 0},
+        ClickCase{"NotInteractable", OnTheButton, OnTheButton,
+                  [](Pointer::Stack& s) { s.button.GetComponent<Button>()->SetInteractable(false); }, 0},
+        ClickCase{"InAGroupThatIsNotInteractable", OnTheButton, OnTheButton,
+                  [](Pointer::Stack& s) { s.panel.Object().AddComponent<CanvasGroup>()->SetInteractable(false); }, 0},
+        ClickCase{"ButtonDisabled", OnTheButton, OnTheButton,
+                  [](Pointer::Stack& s) { s.button.GetComponent<Button>()->SetEnabled(false); }, 0},
+        ClickCase{"InADisabledGroupThatIsNotInteractable", OnTheButton, OnTheButton,
+                  [](Pointer::Stack& s) {
+                      CanvasGroup& group = *s.panel.Object().AddComponent<CanvasGroup>();
+                      group.SetInteractable(false);
+                      group.SetEnabled(false);
+                  },
+                  1}),
+    Testing::CaseName());
 
 TEST_F(Pointer, ATapWithinOneFrameClicks) {
     Stack stack = MakeStack();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/layout/CanvasScaler.h"
+#include "tests/common/CaseName.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace Engine;
@@ -8,28 +9,13 @@ using namespace Engine;
 namespace {
 
 struct ScalerCase {
+    const char* name;
     int screenWidth, screenHeight;
     ScaleMode mode;
     ScreenMatchMode match;
     float matchWidthOrHeight;
     float scale;       // hand-computed canvas scale factor
     Vec2 canvasSize;   // screen size / scale, in canvas units
-};
-
-// A 720 x 1280 reference. Matching the width (0) on 1080 x 2340 gives 1080 / 720 = 1.5
-// and a canvas 1560 high; matching the height (1) gives 2340 / 1280 = 1.828125.
-// Half way the logarithms are blended: sqrt(1.5 * 1.828125). On 1536 x 2048: 2.1333 and 1.6.
-const ScalerCase ScalerCases[] = {
-    {1080, 2340, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0.0f, 1.5f, {720, 1560}},
-    {1080, 2340, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 1.0f, 1.828125f, {590.769f, 1280}},
-    {1080, 2340, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.655955f, {652.192f, 1413.08f}},
-    {1536, 2048, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0.0f, 2.133333f, {720, 960}},
-    {1536, 2048, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 1.0f, 1.6f, {960, 1280}},
-    {1536, 2048, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.847521f, {831.384f, 1108.51f}},
-    {1080, 2340, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0.0f, 1.5f, {720, 1560}},
-    {1080, 2340, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::Shrink, 0.0f, 1.828125f, {590.769f, 1280}},
-    {1536, 2048, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0.0f, 1.6f, {960, 1280}},
-    {1080, 2340, ScaleMode::ConstantPixelSize, ScreenMatchMode::MatchWidthOrHeight, 0.0f, 2.0f, {540, 1170}},
 };
 
 class CanvasScaling : public Testing::UiFixture {
@@ -40,32 +26,59 @@ protected:
     RectTransform& canvasRect = *canvasObject.GetComponent<RectTransform>();
 };
 
+class CanvasScalingOf : public CanvasScaling, public ::testing::WithParamInterface<ScalerCase> {};
+
 }  // namespace
 
-TEST_F(CanvasScaling, ScalesFromTheReferenceResolution) {
-    for (const ScalerCase& c : ScalerCases) {
-        SCOPED_TRACE(testing::Message() << c.screenWidth << " x " << c.screenHeight << ", mode " << static_cast<int>(c.mode)
-                                        << ", match mode " << static_cast<int>(c.match) << ", match " << c.matchWidthOrHeight);
-        screen.SetSize(c.screenWidth, c.screenHeight);
-        scaler.SetUiScaleMode(c.mode);
-        scaler.SetScaleFactor(2.0f);
-        scaler.SetReferenceResolution({720, 1280});
-        scaler.SetMatchMode(c.match);
-        scaler.SetMatchWidthOrHeight(c.matchWidthOrHeight);
-        Frame();
+TEST_P(CanvasScalingOf, ScalesFromTheReferenceResolution) {
+    const ScalerCase& c = GetParam();
+    screen.SetSize(c.screenWidth, c.screenHeight);
+    scaler.SetUiScaleMode(c.mode);
+    scaler.SetScaleFactor(2.0f);
+    scaler.SetReferenceResolution({720, 1280});
+    scaler.SetMatchMode(c.match);
+    scaler.SetMatchWidthOrHeight(c.matchWidthOrHeight);
+    Frame();
 
-        EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-4f);
-        EXPECT_NEAR(canvasRect.GetRect().Width(), c.canvasSize.x, 1e-2f);
-        EXPECT_NEAR(canvasRect.GetRect().Height(), c.canvasSize.y, 1e-2f);
-        EXPECT_NEAR(canvasRect.LocalScale().x, c.scale, 1e-4f);
-        // Whatever the scale, the canvas covers the screen exactly.
-        const auto corners = canvasRect.WorldCorners();
-        EXPECT_NEAR(corners[0].x, 0.0f, 1e-2f);
-        EXPECT_NEAR(corners[0].y, 0.0f, 1e-2f);
-        EXPECT_NEAR(corners[2].x, static_cast<float>(c.screenWidth), 1e-2f);
-        EXPECT_NEAR(corners[2].y, static_cast<float>(c.screenHeight), 1e-2f);
-    }
+    EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-4f);
+    EXPECT_NEAR(canvasRect.GetRect().Width(), c.canvasSize.x, 1e-2f);
+    EXPECT_NEAR(canvasRect.GetRect().Height(), c.canvasSize.y, 1e-2f);
+    EXPECT_NEAR(canvasRect.LocalScale().x, c.scale, 1e-4f);
+    // Whatever the scale, the canvas covers the screen exactly.
+    const auto corners = canvasRect.WorldCorners();
+    EXPECT_NEAR(corners[0].x, 0.0f, 1e-2f);
+    EXPECT_NEAR(corners[0].y, 0.0f, 1e-2f);
+    EXPECT_NEAR(corners[2].x, static_cast<float>(c.screenWidth), 1e-2f);
+    EXPECT_NEAR(corners[2].y, static_cast<float>(c.screenHeight), 1e-2f);
 }
+
+// A 720 x 1280 reference. Matching the width (0) on 1080 x 2340 gives 1080 / 720 = 1.5
+// and a canvas 1560 high; matching the height (1) gives 2340 / 1280 = 1.828125.
+// Half way the logarithms are blended: sqrt(1.5 * 1.828125). On 1536 x 2048: 2.1333 and 1.6.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CanvasScalingOf,
+    ::testing::Values(
+        ScalerCase{"PhoneMatchingTheWidth", 1080, 2340,
+                   ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0.0f, 1.5f, {720, 1560}},
+        ScalerCase{"PhoneMatchingTheHeight", 1080, 2340,
+                   ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 1.0f, 1.828125f, {590.769f, 1280}},
+        ScalerCase{"PhoneHalfWay", 1080, 2340,
+                   ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.655955f, {652.192f, 1413.08f}},
+        ScalerCase{"TabletMatchingTheWidth", 1536, 2048,
+                   ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0.0f, 2.133333f, {720, 960}},
+        ScalerCase{"TabletMatchingTheHeight", 1536, 2048,
+                   ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 1.0f, 1.6f, {960, 1280}},
+        ScalerCase{"TabletHalfWay", 1536, 2048,
+                   ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.847521f, {831.384f, 1108.51f}},
+        ScalerCase{"PhoneExpand", 1080, 2340,
+                   ScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0.0f, 1.5f, {720, 1560}},
+        ScalerCase{"PhoneShrink", 1080, 2340,
+                   ScaleMode::ScaleWithScreenSize, ScreenMatchMode::Shrink, 0.0f, 1.828125f, {590.769f, 1280}},
+        ScalerCase{"TabletExpand", 1536, 2048,
+                   ScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0.0f, 1.6f, {960, 1280}},
+        ScalerCase{"ConstantPixelSize", 1080, 2340,
+                   ScaleMode::ConstantPixelSize, ScreenMatchMode::MatchWidthOrHeight, 0.0f, 2.0f, {540, 1170}}),
+    Testing::CaseName());
 
 TEST_F(CanvasScaling, ElementsKeepCanvasUnitsOnEveryScreen) {
     scaler.SetUiScaleMode(ScaleMode::ScaleWithScreenSize);

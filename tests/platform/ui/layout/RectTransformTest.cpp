@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/common/CaseName.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace Engine;
@@ -35,39 +36,41 @@ struct LayoutCase {
     Vec2 worldMin, worldMax;
 };
 
-// Hand-computed: size = 400x300 * (max - min) + sizeDelta; rect = (-pivot * size, size);
-// local = (-200, -150) + (400, 300) * lerp(min, max, pivot) + anchoredPosition.
-const LayoutCase LayoutCases[] = {
-    {"point anchor at the centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {0.5f, 0.5f},
-     {-50, -25, 100, 50}, {10, 20}, {-40, -5}, {60, 45}, {500, 955}, {600, 1005}},
-    {"point anchor lower-left, pivot lower-left", {0, 0}, {0, 0}, {5, 5}, {100, 50}, {0, 0},
-     {0, 0, 100, 50}, {-195, -145}, {5, 5}, {105, 55}, {345, 815}, {445, 865}},
-    {"point anchor upper-right, pivot upper-right", {1, 1}, {1, 1}, {-10, -10}, {80, 40}, {1, 1},
-     {-80, -40, 80, 40}, {190, 140}, {-90, -50}, {-10, -10}, {650, 1060}, {730, 1100}},
-    {"stretched over the parent with insets", {0, 0}, {1, 1}, {0, 0}, {-20, -40}, {0.5f, 0.5f},
-     {-190, -130, 380, 260}, {0, 0}, {10, 20}, {-10, -20}, {350, 830}, {730, 1090}},
-    {"stretched along the top edge", {0, 1}, {1, 1}, {0, -10}, {-40, 60}, {0.5f, 1},
-     {-180, -60, 360, 60}, {0, 140}, {20, -70}, {-20, -10}, {360, 1040}, {720, 1100}},
-    {"stretched over a quarter, pivot lower-left", {0.25f, 0}, {0.75f, 0.5f}, {10, 0}, {0, 0}, {0, 0},
-     {0, 0, 200, 150}, {-90, -150}, {10, 0}, {10, 0}, {450, 810}, {650, 960}},
-};
+class RectLayoutOf : public RectLayout, public ::testing::WithParamInterface<LayoutCase> {};
 
 }  // namespace
 
-TEST_F(RectLayout, RectanglesFollowAnchorsPivotAndSize) {
-    for (const LayoutCase& c : LayoutCases) {
-        SCOPED_TRACE(c.name);
-        RectTransform& rect = MakeRect(c.name, panel.Object(), c.anchorMin, c.anchorMax, c.anchoredPosition, c.sizeDelta, c.pivot);
-        const Rect r = rect.GetRect();
-        ExpectNear(r.position, c.rect.position, "rect position");
-        ExpectNear(r.size, c.rect.size, "rect size");
-        ExpectNear(Vec2(rect.GetTransform().LocalPosition()), c.localPosition, "local position");
-        ExpectNear(rect.OffsetMin(), c.offsetMin, "offset min");
-        ExpectNear(rect.OffsetMax(), c.offsetMax, "offset max");
-        ExpectNear(rect.AnchoredPosition(), c.anchoredPosition, "anchored position");
-        ExpectCorners(rect, c.worldMin, c.worldMax);
-    }
+TEST_P(RectLayoutOf, RectanglesFollowAnchorsPivotAndSize) {
+    const LayoutCase& c = GetParam();
+    RectTransform& rect = MakeRect(c.name, panel.Object(), c.anchorMin, c.anchorMax, c.anchoredPosition, c.sizeDelta, c.pivot);
+    const Rect r = rect.GetRect();
+    ExpectNear(r.position, c.rect.position, "rect position");
+    ExpectNear(r.size, c.rect.size, "rect size");
+    ExpectNear(Vec2(rect.GetTransform().LocalPosition()), c.localPosition, "local position");
+    ExpectNear(rect.OffsetMin(), c.offsetMin, "offset min");
+    ExpectNear(rect.OffsetMax(), c.offsetMax, "offset max");
+    ExpectNear(rect.AnchoredPosition(), c.anchoredPosition, "anchored position");
+    ExpectCorners(rect, c.worldMin, c.worldMax);
 }
+
+// Hand-computed: size = 400x300 * (max - min) + sizeDelta; rect = (-pivot * size, size);
+// local = (-200, -150) + (400, 300) * lerp(min, max, pivot) + anchoredPosition.
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, RectLayoutOf,
+    ::testing::Values(
+        LayoutCase{"PointAnchorAtTheCentre", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {0.5f, 0.5f},
+                   {-50, -25, 100, 50}, {10, 20}, {-40, -5}, {60, 45}, {500, 955}, {600, 1005}},
+        LayoutCase{"PointAnchorAndPivotLowerLeft", {0, 0}, {0, 0}, {5, 5}, {100, 50}, {0, 0},
+                   {0, 0, 100, 50}, {-195, -145}, {5, 5}, {105, 55}, {345, 815}, {445, 865}},
+        LayoutCase{"PointAnchorAndPivotUpperRight", {1, 1}, {1, 1}, {-10, -10}, {80, 40}, {1, 1},
+                   {-80, -40, 80, 40}, {190, 140}, {-90, -50}, {-10, -10}, {650, 1060}, {730, 1100}},
+        LayoutCase{"StretchedOverTheParentWithInsets", {0, 0}, {1, 1}, {0, 0}, {-20, -40}, {0.5f, 0.5f},
+                   {-190, -130, 380, 260}, {0, 0}, {10, 20}, {-10, -20}, {350, 830}, {730, 1090}},
+        LayoutCase{"StretchedAlongTheTopEdge", {0, 1}, {1, 1}, {0, -10}, {-40, 60}, {0.5f, 1},
+                   {-180, -60, 360, 60}, {0, 140}, {20, -70}, {-20, -10}, {360, 1040}, {720, 1100}},
+        LayoutCase{"StretchedOverAQuarterPivotLowerLeft", {0.25f, 0}, {0.75f, 0.5f}, {10, 0}, {0, 0}, {0, 0},
+                   {0, 0, 200, 150}, {-90, -150}, {10, 0}, {10, 0}, {450, 810}, {650, 960}}),
+    Testing::CaseName());
 
 TEST_F(RectLayout, OffsetsMoveOneEdgeEach) {
     RectTransform& rect = MakeRect("Stretched", panel.Object(), Vec2(0), Vec2(1), Vec2(0), Vec2(0));

@@ -4,6 +4,7 @@
 
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/RawImage.h"
+#include "tests/common/CaseName.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace Engine;
@@ -21,6 +22,7 @@ protected:
 };
 
 struct FillCase {
+    const char* name;
     FillMethod method;
     FillOrigin origin;
     float amount;
@@ -29,32 +31,39 @@ struct FillCase {
     Vec2 uvMax;
 };
 
-const FillCase FillCases[] = {
-    {FillMethod::Horizontal, FillOrigin::Start, 0.25f, {0, 0, 25, 40}, {0.5f, 0}, {0.625f, 1}},
-    {FillMethod::Horizontal, FillOrigin::End, 0.25f, {75, 0, 25, 40}, {0.875f, 0}, {1, 1}},
-    {FillMethod::Vertical, FillOrigin::Start, 0.5f, {0, 0, 100, 20}, {0.5f, 0}, {1, 0.5f}},
-    {FillMethod::Vertical, FillOrigin::End, 0.5f, {0, 20, 100, 20}, {0.5f, 0.5f}, {1, 1}},
-    {FillMethod::Horizontal, FillOrigin::Start, 1.5f, {0, 0, 100, 40}, {0.5f, 0}, {1, 1}},
-};
+class ImageFill : public ImageQuads, public ::testing::WithParamInterface<FillCase> {};
 
 }  // namespace
 
-TEST_F(ImageQuads, FilledImagesShowTheirShare) {
+TEST_P(ImageFill, FilledImagesShowTheirShare) {
+    const FillCase& c = GetParam();
     image.SetSprite(sprite);
     image.SetImageType(ImageType::Filled);
-    for (const FillCase& c : FillCases) {
-        SCOPED_TRACE(testing::Message() << FillMethodNames[static_cast<std::size_t>(c.method)] << " from "
-                                        << FillOriginNames[static_cast<std::size_t>(c.origin)] << ", " << c.amount);
-        image.SetFillMethod(c.method);
-        image.SetFillOrigin(c.origin);
-        image.SetFillAmount(c.amount);
-        const std::vector<UIVertex>& quad = image.Mesh();
-        ASSERT_EQ(quad.size(), 4u);
-        EXPECT_EQ(Vec2(quad[3].position), c.area.Min()) << "bottom-left";
-        EXPECT_EQ(Vec2(quad[1].position), c.area.Max()) << "top-right";
-        EXPECT_EQ(quad[3].uv, c.uvMin);
-        EXPECT_EQ(quad[1].uv, c.uvMax);
-    }
+    image.SetFillMethod(c.method);
+    image.SetFillOrigin(c.origin);
+    image.SetFillAmount(c.amount);
+    const std::vector<UIVertex>& quad = image.Mesh();
+    ASSERT_EQ(quad.size(), 4u);
+    EXPECT_EQ(Vec2(quad[3].position), c.area.Min()) << "bottom-left";
+    EXPECT_EQ(Vec2(quad[1].position), c.area.Max()) << "top-right";
+    EXPECT_EQ(quad[3].uv, c.uvMin);
+    EXPECT_EQ(quad[1].uv, c.uvMax);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, ImageFill,
+    ::testing::Values(
+        FillCase{"HorizontalFromTheStart", FillMethod::Horizontal, FillOrigin::Start, 0.25f, {0, 0, 25, 40}, {0.5f, 0}, {0.625f, 1}},
+        FillCase{"HorizontalFromTheEnd", FillMethod::Horizontal, FillOrigin::End, 0.25f, {75, 0, 25, 40}, {0.875f, 0}, {1, 1}},
+        FillCase{"VerticalFromTheStart", FillMethod::Vertical, FillOrigin::Start, 0.5f, {0, 0, 100, 20}, {0.5f, 0}, {1, 0.5f}},
+        FillCase{"VerticalFromTheEnd", FillMethod::Vertical, FillOrigin::End, 0.5f, {0, 20, 100, 20}, {0.5f, 0.5f}, {1, 1}},
+        FillCase{"MoreThanFullShowsAll", FillMethod::Horizontal, FillOrigin::Start, 1.5f, {0, 0, 100, 40}, {0.5f, 0}, {1, 1}}),
+    Testing::CaseName());
+
+TEST_F(ImageQuads, AnEmptyFillShowsNothingAndOnlyFilledImagesAreFilled) {
+    image.SetSprite(sprite);
+    image.SetImageType(ImageType::Filled);
+    image.SetFillMethod(FillMethod::Horizontal);
     image.SetFillAmount(0.0f);
     EXPECT_TRUE(image.Mesh().empty()) << "nothing to show";
     image.SetImageType(ImageType::Simple);

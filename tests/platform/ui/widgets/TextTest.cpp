@@ -7,6 +7,7 @@
 #include "platform/ui/layout/CanvasScaler.h"
 #include "platform/ui/widgets/MeshEffect.h"
 #include "platform/ui/widgets/Text.h"
+#include "tests/common/CaseName.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace Engine;
@@ -66,6 +67,14 @@ protected:
     std::shared_ptr<Font> font;
 };
 
+struct AlignCase {
+    const char* name;
+    TextAnchor anchor;
+    float horizontal;  // share of the free width left of the line
+    float vertical;    // share of the free height above the line
+};
+class TextAlignment : public TextLayout, public ::testing::WithParamInterface<AlignCase> {};
+
 }  // namespace
 
 TEST_F(TextLayout, MeshEffectsSeeOneQuadPerGlyphFromTopLeftClockwise) {
@@ -103,27 +112,27 @@ TEST_F(TextLayout, MeshEffectsSeeOneQuadPerGlyphFromTopLeftClockwise) {
     }
 }
 
-TEST_F(TextLayout, AlignmentPlacesTheLinesInTheRectangle) {
-    struct Case {
-        TextAnchor anchor;
-        float horizontal;  // share of the free width left of the line
-        float vertical;    // share of the free height above the line
-    };
-    const Case cases[] = {{TextAnchor::UpperLeft, 0, 0},    {TextAnchor::UpperCenter, 0.5f, 0}, {TextAnchor::UpperRight, 1, 0},
-                          {TextAnchor::MiddleLeft, 0, 0.5f}, {TextAnchor::MiddleCenter, 0.5f, 0.5f}, {TextAnchor::LowerRight, 1, 1}};
+TEST_P(TextAlignment, PlacesTheLinesInTheRectangle) {
+    const AlignCase& c = GetParam();
     text.SetText("Hello");
+    text.SetAlignment(c.anchor);
+    const std::vector<UIVertex>& stream = text.Mesh();
     GlyphInfo h;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(TextAnchorNames[static_cast<std::size_t>(c.anchor)]);
-        text.SetAlignment(c.anchor);
-        const std::vector<UIVertex>& stream = text.Mesh();
-        ASSERT_TRUE(font->GetCharacterInfo('H', h, 20));
-        const float lineHeight = font->Ascent(20) - font->Descent(20);
-        const float baseline = 100.0f - (100.0f - lineHeight) * c.vertical - font->Ascent(20);
-        EXPECT_NEAR(stream[0].position.x, LineStart("Hello", c.horizontal) + static_cast<float>(h.minX), 1e-3f);
-        EXPECT_NEAR(stream[0].position.y, baseline + static_cast<float>(h.maxY), 1e-3f);
-    }
+    ASSERT_TRUE(font->GetCharacterInfo('H', h, 20));
+    const float lineHeight = font->Ascent(20) - font->Descent(20);
+    const float baseline = 100.0f - (100.0f - lineHeight) * c.vertical - font->Ascent(20);
+    EXPECT_NEAR(stream[0].position.x, LineStart("Hello", c.horizontal) + static_cast<float>(h.minX), 1e-3f);
+    EXPECT_NEAR(stream[0].position.y, baseline + static_cast<float>(h.maxY), 1e-3f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Anchors, TextAlignment,
+                         ::testing::Values(AlignCase{"UpperLeft", TextAnchor::UpperLeft, 0, 0},
+                                           AlignCase{"UpperCenter", TextAnchor::UpperCenter, 0.5f, 0},
+                                           AlignCase{"UpperRight", TextAnchor::UpperRight, 1, 0},
+                                           AlignCase{"MiddleLeft", TextAnchor::MiddleLeft, 0, 0.5f},
+                                           AlignCase{"MiddleCenter", TextAnchor::MiddleCenter, 0.5f, 0.5f},
+                                           AlignCase{"LowerRight", TextAnchor::LowerRight, 1, 1}),
+                         Testing::CaseName());
 
 TEST_F(TextLayout, LongTextWrapsAtSpacesAndIsCutBelowTheRectangle) {
     text.SetText("one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen "
