@@ -10,16 +10,22 @@
 #      the fuzz targets.
 #   3. A third-party backend's headers are included only by the library that
 #      wraps it, with the same exceptions as private folders.
+#   4. With a rules file (the build writes one, see cmake/IncludeRules.cmake),
+#      a library's sources include only the headers of libraries it links, so
+#      its declared dependencies are its real ones. Each line of the file is a
+#      library, its folder, and the libraries whose headers it may include.
 #
-# Usage: check-includes.sh SOURCE-ROOT
+# Usage: check-includes.sh SOURCE-ROOT [RULES-FILE]
 # Prints one line per broken rule, "file:line: includes X: rule", and exits 1
 # when there is any; exits 0 when every include keeps the rules, 2 on bad usage.
 set -euo pipefail
 
-if [ $# -ne 1 ] || [ ! -d "$1" ]; then
-  echo "usage: check-includes.sh SOURCE-ROOT" >&2
+if [ $# -lt 1 ] || [ $# -gt 2 ] || [ ! -d "$1" ] || { [ $# -eq 2 ] && [ ! -f "$2" ]; }; then
+  echo "usage: check-includes.sh SOURCE-ROOT [RULES-FILE]" >&2
   exit 2
 fi
+rules=/dev/null
+[ $# -eq 2 ] && rules="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
 cd "$1"
 
 # Private folders: only their parent folder's library (and its tests,
@@ -51,7 +57,7 @@ done
 { grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.c' \
     '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^">]+[">]' "${folders[@]}" || [ $? -eq 1 ]; } |
   LC_ALL=C sort -t: -k1,1 -k2,2n |
-awk -v private_folders="$private_folders" -v backend_headers="$backend_headers" '
+awk -v private_folders="$private_folders" -v backend_headers="$backend_headers" -v rules="$rules" '
   function starts(text, prefix) { return substr(text, 1, length(prefix)) == prefix }
   # Inside the library folder `lib`, its tests, its benchmarks or the fuzz targets.
   function near(file, lib,    name) {
@@ -65,11 +71,29 @@ awk -v private_folders="$private_folders" -v backend_headers="$backend_headers" 
     for (i = 1; i <= count; i++) if (near(file, list[i])) return 1
     return 0
   }
+  # The library whose folder holds `path` (the longest folder that does), or "".
+  function library_of(path,    i, best) {
+    best = ""
+    for (i = 1; i <= library_count; i++) {
+      if (starts(path, library_folder[i] "/") && (best == "" || length(library_folder[i]) > length(library_folder[best])))
+        best = i
+    }
+    return best == "" ? "" : library_name[best]
+  }
   function report(rule) {
     printf "%s:%s: includes %s: %s\n", file, line, quoted, rule
     broken++
   }
   BEGIN {
+    library_count = 0
+    while ((getline row < rules) > 0) {
+      count = split(row, parts, " ")
+      if (count < 2) continue
+      library_count++
+      library_name[library_count] = parts[1]
+      library_folder[library_count] = parts[2]
+      for (i = 3; i <= count; i++) links[parts[1], parts[i]] = 1
+    }
     private_count = split(private_folders, private_list, "\n")
     backend_count = 0
     split(backend_headers, rows, "\n")
@@ -114,6 +138,10 @@ awk -v private_folders="$private_folders" -v backend_headers="$backend_headers" 
         sub(/\/[^\/]*$/, "", owner)
         if (!near(file, owner)) report(folder "/ is private to " owner)
       }
+      user = library_of(file)
+      used = library_of(path)
+      if (user != "" && used != "" && user != used && !((user, used) in links))
+        report(user " does not link " used)
     } else {
       for (i = 1; i <= backend_count; i++) {
         if (path ~ backend_pattern[i] && !near_any(file, backend_libs[i]))

@@ -6,7 +6,10 @@
 #               rules (each near a rule's edge), so a rule that catches too much
 #               or too little changes the output.
 # kept-rules:   the allowed includes alone pass.
+# unlinked:     with a rules file, a library includes headers only of the
+#               libraries it may use, its own and those the file lists.
 # no-root:      a missing source root is a usage error.
+# no-rules:     a missing rules file is a usage error.
 cmake_minimum_required(VERSION 3.25)
 
 set(root "${WORK}/${CASE}")
@@ -80,11 +83,37 @@ elseif(CASE STREQUAL "kept-rules")
   set(expected_code 0)
   set(expected_output "")
   set(expected_errors "^$")
+elseif(CASE STREQUAL "unlinked")
+  source(rules.txt "engine_core platform/core" "engine_graphics platform/graphics engine_core"
+         "engine_ui platform/ui engine_core engine_graphics" "engine_view platform/view engine_core engine_graphics"
+         "game game engine_core engine_ui engine_graphics")
+  source(platform/view/Camera.cpp [[#include "platform/view/Camera.h"]] [[#include "platform/graphics/Screen.h"]]
+         [[#include "platform/ui/layout/Canvas.h"]] [[#include "platform/core/Scene.h"]])
+  source(platform/ui/layout/Canvas.cpp [[#include "platform/graphics/Screen.h"]] [[#include "platform/ui/text/Font.h"]])
+  source(platform/graphics/Screen.cpp [[#include "platform/view/Camera.h"]])
+  source(game/flow/World.cpp [[#include "platform/ui/widgets/Button.h"]] [[#include "platform/view/Camera.h"]])
+  source(platform/physics/Body.cpp [[#include "platform/view/Camera.h"]])
+  source(tests/platform/view/CameraTest.cpp [[#include "platform/ui/layout/Canvas.h"]])
+  set(arguments "${root}" "${root}/rules.txt")
+  set(expected_code 1)
+  set(expected_output
+      [[game/flow/World.cpp:2: includes "platform/view/Camera.h": game does not link engine_view]]
+      [[platform/graphics/Screen.cpp:1: includes "platform/view/Camera.h": engine_graphics does not link engine_view]]
+      [[platform/view/Camera.cpp:3: includes "platform/ui/layout/Canvas.h": engine_view does not link engine_ui]]
+      "")
+  list(JOIN expected_output "\n" expected_output)
+  set(expected_errors "3 include\\(s\\) break the layer rules")
 elseif(CASE STREQUAL "no-root")
   set(arguments "${root}/none")
   set(expected_code 2)
   set(expected_output "")
   set(expected_errors "^usage: check-includes.sh SOURCE-ROOT")
+elseif(CASE STREQUAL "no-rules")
+  kept_includes()
+  set(arguments "${root}" "${root}/none.txt")
+  set(expected_code 2)
+  set(expected_output "")
+  set(expected_errors "^usage: check-includes.sh SOURCE-ROOT \\[RULES-FILE\\]")
 else()
   message(FATAL_ERROR "unknown case '${CASE}'")
 endif()
