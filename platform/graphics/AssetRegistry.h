@@ -1,9 +1,10 @@
 #pragma once
-// Process-wide registry of shared UI assets by name, so that content can name
-// them: a field of type std::shared_ptr<T> is written as the asset's name and
-// resolved here when the content loads (null means none). T declares
-// `static constexpr std::string_view AssetKind` ("sprite", "font", ...), used
-// in error messages. Register assets before loading the content that names them.
+// Process-wide registry of shared assets (sprites, atlases, fonts) by name, so
+// that content can name them: a field of type std::shared_ptr<T> is written as
+// the asset's name and resolved here when the content loads (null means none).
+// T declares `static constexpr std::string_view AssetKind` ("sprite", "font",
+// ...), used in error messages. Register assets before loading the content that
+// names them.
 
 #include <map>
 #include <memory>

@@ -1,6 +1,7 @@
 #pragma once
-// Colours of the UI: RGBA floats in 0..1. In content a colour is written as
-// [r, g, b] or [r, g, b, a] (0..1), or as "#RRGGBB" / "#RRGGBBAA".
+// Colours as the UI, the renderer and content use them: RGBA floats in 0..1. In
+// content a colour is written as [r, g, b] or [r, g, b, a] (0..1), or as
+// "#RRGGBB" / "#RRGGBBAA".
 
 #include "platform/core/Fields.h"
 #include "platform/graphics/Color32.h"

@@ -1,8 +1,8 @@
 #pragma once
-// A picture in memory for the UI: size, pixel format and pixels. Rows are
-// stored bottom row first, so texture coordinate (0, 0) is the lower-left
-// pixel, as the UI's vertices expect. The renderer uploads a texture and
-// uploads it again whenever Version() has changed.
+// A picture in memory for UI graphics and the renderer: size, pixel format and
+// pixels. Rows are stored bottom row first, so texture coordinate (0, 0) is the
+// lower-left pixel, as the UI's vertices expect. The renderer uploads a texture
+// and uploads it again whenever Version() has changed.
 
 #include <cstdint>
 #include <filesystem>
