@@ -19,6 +19,7 @@ void BM_HoledGroundRebuild(benchmark::State& state) {
     const int sides = int(state.range(0));
     Scene scene;
     PhysicsWorld world;
+    ProvidedService<PhysicsWorld> provideWorld(scene.Context(), world);
     const Bench::GroundObjects grounds = Bench::CreateGrounds(scene);
     PolygonCollider2D* polygon = grounds.polygon;
     MeshCollider* holed = grounds.holed;

@@ -52,6 +52,7 @@ void BM_PhysicsStep300Boxes(benchmark::State& state) {
     const auto grounds = Bench::Grounds(state.range(0));
     Scene scene;
     PhysicsWorld world;
+    ProvidedService<PhysicsWorld> provideWorld(scene.Context(), world);
 
     const Bench::GroundObjects ground = Bench::CreateGrounds(scene);
     BoxCollider* plain = ground.plain;

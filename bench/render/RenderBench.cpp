@@ -77,6 +77,7 @@ struct CrowdScene {
 
     Screen screen{Width, Height};
     Scene scene;
+    ProvidedService<Screen> provideScreen{scene.Context(), screen};
 };
 
 void Collect(benchmark::State& state) {

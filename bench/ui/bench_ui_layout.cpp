@@ -85,6 +85,7 @@ public:
 
     Screen screen{1080, 2340};
     Scene scene;
+    ProvidedService<Screen> provideScreen{scene.Context(), screen};
     Canvas* canvas = nullptr;
     std::vector<GridLayoutGroup*> grids;
 

@@ -127,7 +127,7 @@ void AutoPlayer::Think(Scene& scene, Input& input) {
 
 void AutoPlayer::PlayStage(Scene& scene, PlayerCtrl& player) {
     if (!player.canShoot || player.isReloading || player.isAiming) return;
-    const Camera* camera = Camera::Main();
+    const Camera* camera = Camera::MainOf(scene.Context());
     if (!camera) return;
     const std::optional<Aim> aim = ChooseAim(scene, player);
     if (!aim) return;

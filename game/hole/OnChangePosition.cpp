@@ -23,7 +23,7 @@ void OnChangePosition::Describe(FieldList<OnChangePosition>& f) {
 void OnChangePosition::Start() {
     MeshCollider* holed = generatedGroundCollider.Get();
     Scene& scene = *Object().GetScene();
-    PhysicsWorld* physics = PhysicsWorld::Current();
+    PhysicsWorld* physics = Context().Find<PhysicsWorld>();
     for (Collider* collider : scene.FindObjectsOfType<Collider>()) {
         if (collider->Object().Layer() != Layers::Obstacles || !holed || !physics) continue;
         physics->IgnoreCollision(*collider, *holed, true);
@@ -86,14 +86,14 @@ bool OnChangePosition::IsGround(const Collider& collider) const {
 }
 
 void OnChangePosition::OnTriggerEnter(Collider& other) {
-    PhysicsWorld* physics = PhysicsWorld::Current();
+    PhysicsWorld* physics = Context().Find<PhysicsWorld>();
     if (IsGround(other) || !physics) return;
     if (Collider* plain = groundCollider.Get()) physics->IgnoreCollision(other, *plain, true);
     if (MeshCollider* holed = generatedGroundCollider.Get()) physics->IgnoreCollision(other, *holed, false);
 }
 
 void OnChangePosition::OnTriggerExit(Collider& other) {
-    PhysicsWorld* physics = PhysicsWorld::Current();
+    PhysicsWorld* physics = Context().Find<PhysicsWorld>();
     if (IsGround(other) || !physics) return;
     if (Collider* plain = groundCollider.Get()) physics->IgnoreCollision(other, *plain, false);
     if (MeshCollider* holed = generatedGroundCollider.Get()) physics->IgnoreCollision(other, *holed, true);

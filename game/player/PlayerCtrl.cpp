@@ -50,9 +50,9 @@ void PlayerCtrl::Awake() {
 }
 
 bool PlayerCtrl::AimAtGround(Vec3& hit) const {
-    const Camera* camera = Camera::Main();
-    const Input* input = Input::Current();
-    PhysicsWorld* physics = PhysicsWorld::Current();
+    const Camera* camera = Camera::MainOf(Context());
+    const Input* input = Context().Find<Input>();
+    PhysicsWorld* physics = Context().Find<PhysicsWorld>();
     if (!camera || !input || !physics) return false;
     const Ray ray = camera->ScreenPointToRay(input->PointerPosition());
     RaycastHit result;
@@ -63,7 +63,7 @@ bool PlayerCtrl::AimAtGround(Vec3& hit) const {
 
 void PlayerCtrl::Update() {
     if (!canShoot || isReloading) return;
-    const Input* input = Input::Current();
+    const Input* input = Context().Find<Input>();
     if (!input) return;
     SceneObject* preview = previewHole.Get();
     if (input->PointerDown()) {
@@ -188,7 +188,7 @@ Routine PlayerCtrl::ScaleHoleRoutine(Ref<SceneObject> holeParent, float targetSc
 Routine PlayerCtrl::WarningRoutine() {
     co_await WaitForSeconds(1.0f);
     while (true) {
-        PhysicsWorld* physics = PhysicsWorld::Current();
+        PhysicsWorld* physics = Context().Find<PhysicsWorld>();
         const int count = physics ? physics->OverlapSphere(GetTransform().Position(), detectRadius, nearby) : 0;
         bool enemyNear = false;
         for (int i = 0; i < count && !enemyNear; ++i) enemyNear = nearby[static_cast<std::size_t>(i)]->Object().CompareTag("Enemy");

@@ -9,19 +9,27 @@ namespace Game {
 using namespace Engine;
 
 GameSession::GameSession(const SessionSettings& settings)
-    : screen(settings.screenWidth, settings.screenHeight), library(settings.contentDir) {
+    : screen(context.Emplace<Screen>(settings.screenWidth, settings.screenHeight)),
+      physics(context.Emplace<PhysicsWorld>()),
+      input(context.Emplace<Input>()),
+      scene(context.Emplace<Scene>(context)),
+      loop(scene, input),
+      library(settings.contentDir) {
     loop.SetPhysics(&physics);
 }
 
 Result<std::unique_ptr<GameSession>> GameSession::Create(const SessionSettings& settings) {
     RegisterGameComponents();
     std::unique_ptr<GameSession> session(new GameSession(settings));
+    // Content is read and the scene created inside the session's context.
+    ActiveContext active(session->context);
     if (std::string absent = SceneAbsence(session->library, settings.sceneName); !absent.empty()) return Error{absent};
     Result<TemplateRef> content = session->library.Get(settings.sceneName);
     if (!content) return Error{content.ErrorText()};
     // Content the rules reject cannot be played to an end (a stage without
     // enemies, a world without stages): refuse it rather than run a game that hangs.
-    const std::vector<std::string> problems = CheckLoadedContent(session->library, settings.sceneName);
+    const std::vector<std::string> problems =
+        settings.gameRules ? CheckLoadedContent(session->library, settings.sceneName) : std::vector<std::string>{};
     if (!problems.empty()) {
         const std::size_t more = problems.size() - 1;
         if (more == 0) return Error{problems.front()};

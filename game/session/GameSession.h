@@ -1,7 +1,8 @@
 #pragma once
-// One running game: the screen, the physics world, the scene with its frame
-// loop and input, and the content it was loaded from. The window, the
-// headless runner and the end-to-end tests all drive the game through it.
+// One running game: its engine context with the screen, the physics world, the
+// scene and input, the frame loop, and the content it was loaded from. The
+// window, the headless runner and the end-to-end tests all drive the game
+// through it; several sessions may run side by side in one process.
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "game/content/ContentRules.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/Result.h"
 #include "platform/core/Scene.h"
 #include "platform/graphics/Screen.h"
@@ -24,17 +26,21 @@ struct SessionSettings {
     std::filesystem::path contentDir;
     /// Name of the scene template to load.
     std::string sceneName = GameSceneName;
+    /// Refuses a scene that breaks the game's content rules (see CheckLoadedContent);
+    /// off for a scene that is no game, such as the gallery.
+    bool gameRules = true;
     int screenWidth = 720;
     int screenHeight = 1280;
 };
 
 class GameSession {
 public:
-    /// Registers the game's components, loads the scene and makes it current.
+    /// Registers the game's components, creates the session's engine context and loads the scene.
     /// Fails, saying why in one line, when the scene is missing, does not load,
-    /// or breaks a content rule (see CheckLoadedContent).
+    /// or (with settings.gameRules) breaks a content rule (see CheckLoadedContent).
     static Engine::Result<std::unique_ptr<GameSession>> Create(const SessionSettings& settings);
 
+    Engine::EngineContext& Context() { return context; }
     Engine::Scene& GetScene() { return scene; }
     Engine::Input& GetInput() { return input; }
     Engine::Screen& GetScreen() { return screen; }
@@ -50,12 +56,16 @@ public:
 private:
     explicit GameSession(const SessionSettings& settings);
 
-    Engine::Screen screen;
-    // The physics world outlives the scene: colliders leave it when the scene is torn down.
-    Engine::PhysicsWorld physics;
-    Engine::Scene scene;
-    Engine::Input input;
-    Engine::FrameLoop loop{scene, input};
+    // The context owns the running state and tears it down newest first: the
+    // scene (its objects leave the physics world while it exists and still see
+    // the input and the screen), the input, the physics world, then the
+    // screen. The frame loop and the content library go before the context.
+    Engine::EngineContext context;
+    Engine::Screen& screen;
+    Engine::PhysicsWorld& physics;
+    Engine::Input& input;
+    Engine::Scene& scene;
+    Engine::FrameLoop loop;
     Engine::ContentLibrary library;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/core/RoutineCore.h"
 #include "platform/core/Scene.h"
@@ -14,6 +15,12 @@ Component::~Component() {
 Transform& Component::GetTransform() const { return owner->GetTransform(); }
 
 const std::string& Component::Name() const { return owner->Name(); }
+
+EngineContext& Component::Context() const {
+    Scene* scene = owner ? owner->GetScene() : nullptr;
+    ENGINE_ASSERT(scene != nullptr, Type().Name() + " is in no scene, so it has no engine context");
+    return scene->Context();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;

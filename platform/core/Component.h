@@ -24,6 +24,7 @@
 
 namespace Engine {
 
+class EngineContext;
 class SceneObject;
 class Transform;
 class Scene;
@@ -40,6 +41,9 @@ public:
     Transform& GetTransform() const;
     const std::string& Name() const;
     const ComponentType& Type() const { return *type; }
+    /// The engine context of the scene this component is in (its physics
+    /// world, input, screen ...). Asserts that it is in a scene.
+    EngineContext& Context() const;
 
     bool Enabled() const { return enabled; }
     /// Enabling or disabling calls OnEnable / OnDisable when the object is active.

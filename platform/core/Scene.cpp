@@ -9,11 +9,6 @@
 namespace Engine {
 namespace {
 
-Scene*& CurrentScene() {
-    static Scene* current = nullptr;
-    return current;
-}
-
 // A callback that throws is logged and skipped; it never takes the frame down.
 template <typename F>
 void Guarded(Component& component, const char* callback, F&& call) {
@@ -50,15 +45,28 @@ void CompactList(List& list, std::ptrdiff_t Component::*slot) {
 
 }  // namespace
 
-Scene::Scene() : previous(CurrentScene()) { CurrentScene() = this; }
-
-Scene::~Scene() {
-    for (SceneObject* root : Roots()) RemoveNow(*root);
-    objects.clear();
-    if (CurrentScene() == this) CurrentScene() = previous;
+Scene::Scene() : ownContext(std::make_unique<EngineContext>()), context(ownContext.get()) {
+    context->Provide<Scene>(this);
 }
 
-Scene* Scene::Current() { return CurrentScene(); }
+Scene::Scene(EngineContext& context) : context(&context) {
+    ENGINE_ASSERT(context.Find<Scene>() == nullptr, "an engine context holds one scene");
+    context.Provide<Scene>(this);
+}
+
+Scene::~Scene() {
+    {
+        ActiveContext active(*context);
+        for (SceneObject* root : Roots()) RemoveNow(*root);
+        objects.clear();
+    }
+    context->Withdraw<Scene>(this);
+}
+
+Scene* Scene::Current() {
+    const EngineContext* active = EngineContext::Active();
+    return active ? active->Find<Scene>() : nullptr;
+}
 
 // Creation ---------------------------------------------------------------------
 
@@ -117,6 +125,7 @@ SceneObject& Scene::Instantiate(const SceneObject& original, const Vec3& positio
 
 SceneObject& Scene::InstantiateTree(const SceneObject& original, Transform* parent, const Vec3* position,
                                     const Quat* rotation) {
+    ActiveContext activeContext(*context);
     CopyContext context;
     SceneObject& copy = CopyTree(original, context);
     if (parent) {
@@ -154,6 +163,7 @@ SceneObject& Scene::Instantiate(const Template& source, const Vec3& position, co
 // Activation --------------------------------------------------------------------
 
 void Scene::OnActiveChanged(SceneObject& object) {
+    ActiveContext activeContext(*context);
     const Transform* parent = object.transform.parent;
     const bool parentActive = !parent || parent->Object().activeInHierarchy;
     const bool active = parentActive && object.activeSelf && !object.destroying;
@@ -233,12 +243,14 @@ void Scene::AwakeAndEnable(Component& component) {
 }
 
 void Scene::OnComponentAdded(Component& component) {
+    ActiveContext activeContext(*context);
     Register(component);
     if (component.owner->activeInHierarchy) AwakeAndEnable(component);
 }
 
 void Scene::OnEnabledChanged(Component& component) {
     if (!component.owner->activeInHierarchy || component.destroying) return;
+    ActiveContext activeContext(*context);
     if (component.enabled) {
         AwakeAndEnable(component);
     } else if (component.enableCalled) {
@@ -292,6 +304,7 @@ void Scene::Destroy(Component& component) {
 
 void Scene::DestroyImmediate(SceneObject& object) {
     if (object.scene != this) return;
+    ActiveContext activeContext(*context);
     RemoveNow(object);
 }
 
@@ -363,6 +376,7 @@ void Scene::LoadScene(TemplateRef scene) {
 void Scene::UnloadScene() { LoadScene(nullptr); }
 
 void Scene::ApplyLoad() {
+    ActiveContext activeContext(*context);
     loadPending = false;
     TemplateRef scene = std::move(pendingScene);
     pendingScene.reset();

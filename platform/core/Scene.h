@@ -3,12 +3,16 @@
 // the routine scheduler and the clock, and offers the phases that the frame
 // loop calls in order. Structural changes requested while a phase walks the
 // objects (destruction, scene loads) are applied at the end of the frame.
+// A scene lives in one engine context (its own when none is given) and makes
+// that context active while it creates, activates or destroys objects, so the
+// callbacks that run then reach the right physics world, input and screen.
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/RefField.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneObject.h"
@@ -19,15 +23,19 @@ namespace Engine {
 
 class Scene {
 public:
-    /// Creates a scene and makes it the current one.
+    /// A scene in an engine context of its own.
     Scene();
-    /// Destroys every object (with callbacks) and restores the previous current scene.
+    /// A scene in `context`, which must have no scene yet and outlive this one.
+    explicit Scene(EngineContext& context);
+    /// Destroys every object (with callbacks) and leaves its context.
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    /// The most recently created live scene, or nullptr.
-    static Scene* Current();
+    /// The scene of the active engine context, or nullptr.
+    [[nodiscard]] static Scene* Current();
+
+    EngineContext& Context() const { return *context; }
 
     TimeState& Time() { return time; }
     const TimeState& Time() const { return time; }
@@ -121,9 +129,10 @@ private:
     void ApplyLoad();
     void Compact();
 
+    std::unique_ptr<EngineContext> ownContext;
+    EngineContext* context;
     TimeState time;
     RoutineScheduler routines{time};
-    Scene* previous = nullptr;
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::size_t liveObjects = 0;
     std::vector<Component*> updateList;

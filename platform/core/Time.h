@@ -1,6 +1,8 @@
 #pragma once
-// Read access to the current scene's clock for components and helpers.
-// Inside a physics step DeltaTime() is the fixed step, as callers expect there.
+// Read access to the clock of the active engine context's scene, for
+// components and helpers. Inside a physics step DeltaTime() is the fixed step,
+// as callers expect there. Outside any active context the reads give neutral
+// values and the writes are dropped; the first such call is logged.
 
 #include <cstdint>
 
@@ -38,8 +40,10 @@ public:
 private:
     static TimeState* State() {
         Scene* scene = Scene::Current();
+        if (!scene) ReportNoScene();
         return scene ? &scene->Time() : nullptr;
     }
+    static void ReportNoScene();
 };
 
 }  // namespace Engine

@@ -2,26 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/core/EngineContext.h"
+
 namespace Engine {
-namespace {
 
-Screen*& CurrentScreen() {
-    static Screen* current = nullptr;
-    return current;
+Screen::Screen(int width, int height, float dpi) : dpi(dpi) { SetSize(width, height); }
+
+Screen* Screen::Current() {
+    const EngineContext* context = EngineContext::Active();
+    return context ? context->Find<Screen>() : nullptr;
 }
-
-}  // namespace
-
-Screen::Screen(int width, int height, float dpi) : previous(CurrentScreen()), dpi(dpi) {
-    SetSize(width, height);
-    CurrentScreen() = this;
-}
-
-Screen::~Screen() {
-    if (CurrentScreen() == this) CurrentScreen() = previous;
-}
-
-Screen* Screen::Current() { return CurrentScreen(); }
 
 void Screen::SetSize(int newWidth, int newHeight) {
     width = std::max(0, newWidth);

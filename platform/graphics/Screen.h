@@ -1,8 +1,7 @@
 #pragma once
 // The size and pixel density of the screen the UI is laid out for. The window
-// (or a headless run, or a test) creates one and updates it; root canvases
-// read it each frame. Like Input, the most recently created live one is the
-// current one.
+// (or a headless run, or a test) creates one, provides it to its engine
+// context and updates it; root canvases and cameras read their context's.
 
 #include "platform/core/Math.h"
 
@@ -10,14 +9,13 @@ namespace Engine {
 
 class Screen {
 public:
-    /// Creates the screen state and makes it the current one. `dpi` 0 means unknown.
+    /// `dpi` 0 means unknown.
     Screen(int width, int height, float dpi = 0.0f);
-    ~Screen();
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
-    /// The most recently created live screen, or nullptr.
-    static Screen* Current();
+    /// The screen of the active engine context, or nullptr.
+    [[nodiscard]] static Screen* Current();
 
     /// Size in pixels.
     int Width() const { return width; }
@@ -31,7 +29,6 @@ public:
     void SetDpi(float value) { dpi = value; }
 
 private:
-    Screen* previous = nullptr;
     int width = 0;
     int height = 0;
     float dpi = 0.0f;

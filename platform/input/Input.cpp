@@ -2,23 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/EngineContext.h"
+
 namespace Engine {
-namespace {
 
-Input*& CurrentInput() {
-    static Input* current = nullptr;
-    return current;
+Input* Input::Current() {
+    const EngineContext* context = EngineContext::Active();
+    return context ? context->Find<Input>() : nullptr;
 }
-
-}  // namespace
-
-Input::Input() : previous(CurrentInput()) { CurrentInput() = this; }
-
-Input::~Input() {
-    if (CurrentInput() == this) CurrentInput() = previous;
-}
-
-Input* Input::Current() { return CurrentInput(); }
 
 void Input::QueuePointerDown(const Vec2& position) { queue.push_back({EventKind::Down, position, Key::Count}); }
 void Input::QueuePointerMove(const Vec2& position) { queue.push_back({EventKind::Move, position, Key::Count}); }

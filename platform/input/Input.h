@@ -16,14 +16,12 @@ enum class Key : std::uint8_t { Back, Confirm, F3, F11, Count };
 
 class Input {
 public:
-    /// Creates the input state and makes it the current one.
-    Input();
-    ~Input();
+    Input() = default;
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
-    /// The most recently created live input state, or nullptr.
-    static Input* Current();
+    /// The input of the active engine context, or nullptr.
+    [[nodiscard]] static Input* Current();
 
     // Queued by the platform ----------------------------------------------------
     void QueuePointerDown(const Vec2& position);
@@ -53,7 +51,6 @@ private:
         Key key;
     };
 
-    Input* previous = nullptr;
     std::vector<Event> queue;
     bool pointerDown = false;
     bool pointerHeld = false;

@@ -13,7 +13,14 @@ constexpr double StepEpsilon = 1e-7;
 
 }  // namespace
 
+FrameLoop::FrameLoop(Scene& scene, Input& input) : scene(scene), input(input) {
+    if (!scene.Context().Find<Input>()) scene.Context().Provide<Input>(&input);
+}
+
+FrameLoop::~FrameLoop() { scene.Context().Withdraw<Input>(&input); }
+
 void FrameLoop::Step(float realSeconds) {
+    ActiveContext active(scene.Context());
     TimeState& time = scene.Time();
     const float real = std::max(0.0f, realSeconds);
     const float clipped = std::min(real, time.maximumDeltaTime);

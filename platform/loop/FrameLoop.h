@@ -11,7 +11,8 @@
 //   7. render (when a renderer is set)
 //   8. objects destroyed during the frame are removed
 // Step() runs one frame of a given length, so tests are reproducible; Run()
-// paces frames in real time.
+// paces frames in real time. The scene's engine context is active during a
+// frame; the loop's input is that context's input unless it already has one.
 
 #include <functional>
 
@@ -24,7 +25,10 @@ namespace Engine {
 
 class FrameLoop {
 public:
-    FrameLoop(Scene& scene, Input& input) : scene(scene), input(input) {}
+    FrameLoop(Scene& scene, Input& input);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
 
     void SetPhysics(PhysicsStepper* stepper) { physics = stepper; }
     void SetRenderer(Callback<> render) { renderer = std::move(render); }

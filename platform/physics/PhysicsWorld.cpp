@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/bullet/BulletConversions.h"
@@ -11,11 +12,6 @@
 
 namespace Engine {
 namespace {
-
-PhysicsWorld*& CurrentWorld() {
-    static PhysicsWorld* current = nullptr;
-    return current;
-}
 
 // Bullet works in single precision: rays longer than this (metres) lose the
 // precision of their hit points, and infinite ones would give NaNs.
@@ -26,16 +22,14 @@ bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) &
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
-    : state(std::make_unique<PhysicsInternal::WorldState>(settings)), previous(CurrentWorld()) {
-    CurrentWorld() = this;
-}
+    : state(std::make_unique<PhysicsInternal::WorldState>(settings)) {}
 
-PhysicsWorld::~PhysicsWorld() {
-    state.reset();
-    if (CurrentWorld() == this) CurrentWorld() = previous;
-}
+PhysicsWorld::~PhysicsWorld() { state.reset(); }
 
-PhysicsWorld* PhysicsWorld::Current() { return CurrentWorld(); }
+PhysicsWorld* PhysicsWorld::Current() {
+    const EngineContext* context = EngineContext::Active();
+    return context ? context->Find<PhysicsWorld>() : nullptr;
+}
 
 void PhysicsWorld::Step(float seconds) { state->Step(seconds); }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The 3D physics world of a running scene. Create it (from PhysicsSettings)
-// before the scene's physics components are enabled and hand it to the frame
-// loop with FrameLoop::SetPhysics; it becomes PhysicsWorld::Current(), where
-// colliders and rigid bodies register themselves while they are enabled.
+// before the scene's physics components are enabled, provide it to the scene's
+// engine context and hand it to the frame loop with FrameLoop::SetPhysics;
+// colliders and rigid bodies register themselves in their context's world
+// while they are enabled.
 //
-// Each Step: transforms moved since the last step move their bodies and
-// colliders; the simulation runs one fixed step; dynamic bodies write their
-// placement back to their transforms; then the trigger contacts buffered
+// Each Step: bodies and colliders whose pose changed since the last step
+// (a moved transform, a pose set through a Rigidbody) move there, once each;
+// the simulation runs one fixed step; dynamic bodies write their placement
+// back to their transforms; then the trigger contacts buffered
 // during the step are delivered to the components of both objects, exits
 // first, then begins, then stays. Callbacks may enable, disable, create or
 // destroy anything; a collider that stops taking part gets no further contacts.
@@ -30,21 +32,19 @@ class WorldState;
 
 class PhysicsWorld final : public PhysicsStepper {
 public:
-    /// Creates the world and makes it the current one.
     explicit PhysicsWorld(const PhysicsSettings& settings = {});
-    /// Detaches every registered component (they stop being simulated) and
-    /// restores the previous current world.
+    /// Detaches every registered component (they stop being simulated).
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    /// The most recently created live world, or nullptr.
-    static PhysicsWorld* Current();
+    /// The world of the active engine context, or nullptr.
+    [[nodiscard]] static PhysicsWorld* Current();
 
     /// Runs one step of `seconds` (nothing for zero or less) and delivers its trigger contacts.
     void Step(float seconds) override;
 
-    // Queries. Each first moves the bodies and colliders of moved transforms,
+    // Queries. Each first moves the bodies and colliders whose pose changed,
     // so it sees the scene as it is now. Trigger colliders are hit too.
 
     /// Closest collider on a layer of `layers` along the ray from `origin` in
@@ -78,7 +78,6 @@ private:
     PhysicsInternal::WorldState& State() { return *state; }
 
     std::unique_ptr<PhysicsInternal::WorldState> state;
-    PhysicsWorld* previous = nullptr;
 };
 
 }  // namespace Engine

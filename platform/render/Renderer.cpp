@@ -60,7 +60,7 @@ void Renderer::Render(Scene& scene, int width, int height) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     glViewport(0, 0, width, height);
-    const Camera* camera = Camera::Main();
+    const Camera* camera = Camera::MainOf(scene.Context());
     const Vec4 clear = camera ? camera->backgroundColor : NoCameraColor;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glDepthMask(GL_TRUE);

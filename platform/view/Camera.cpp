@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/graphics/Screen.h"
 
@@ -12,16 +13,20 @@ namespace Engine {
 namespace {
 
 // Without a screen (a tool, an early test) the default portrait size is assumed.
-Vec2 ScreenSize() {
-    const Screen* screen = Screen::Current();
+Vec2 ScreenSize(const Camera& camera) {
+    const Scene* scene = camera.Object().GetScene();
+    const Screen* screen = scene ? scene->Context().Find<Screen>() : nullptr;
     if (!screen || screen->Width() <= 0 || screen->Height() <= 0) return {720.0f, 1280.0f};
     return screen->Size();
 }
 
-// Active and enabled cameras, in the order they were enabled.
-std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+// Active and enabled cameras of one engine context, in the order they were enabled.
+struct EnabledCameras {
+    std::vector<Camera*> cameras;
+};
+
+std::vector<Camera*>& CamerasOf(const Camera& camera) {
+    return camera.Object().GetScene()->Context().Ensure<EnabledCameras>().cameras;
 }
 
 }  // namespace
@@ -34,19 +39,26 @@ void Camera::Describe(FieldList<Camera>& f) {
 }
 
 Camera* Camera::Main() {
-    for (Camera* camera : EnabledCameras()) {
+    const EngineContext* context = EngineContext::Active();
+    return context ? MainOf(*context) : nullptr;
+}
+
+Camera* Camera::MainOf(const EngineContext& context) {
+    const EnabledCameras* enabled = context.Find<EnabledCameras>();
+    if (!enabled) return nullptr;
+    for (Camera* camera : enabled->cameras) {
         if (camera->Object().CompareTag("MainCamera")) return camera;
     }
     return nullptr;
 }
 
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
+void Camera::OnEnable() { CamerasOf(*this).push_back(this); }
 
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnDisable() { std::erase(CamerasOf(*this), this); }
 
 Ray Camera::ScreenPointToRay(const Vec2& screenPoint) const {
     const float tanHalf = std::tan(fieldOfView * 0.5f * Deg2Rad);
-    const Vec2 size = ScreenSize();
+    const Vec2 size = ScreenSize(*this);
     const float ndcX = 2.0f * screenPoint.x / size.x - 1.0f;
     const float ndcY = 2.0f * screenPoint.y / size.y - 1.0f;
     const Vec3 local(ndcX * tanHalf * size.x / size.y, ndcY * tanHalf, 1.0f);
@@ -59,7 +71,7 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     const Vec3 local = glm::inverse(t.Rotation()) * (world - t.Position());
     const float tanHalf = std::tan(fieldOfView * 0.5f * Deg2Rad);
     if (std::fabs(local.z) < 1e-6f) return Vec3(0.0f, 0.0f, local.z);
-    const Vec2 size = ScreenSize();
+    const Vec2 size = ScreenSize(*this);
     const float ndcX = local.x / (local.z * tanHalf * size.x / size.y);
     const float ndcY = local.y / (local.z * tanHalf);
     return Vec3((ndcX + 1.0f) * 0.5f * size.x, (ndcY + 1.0f) * 0.5f * size.y, local.z);
@@ -73,7 +85,7 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
     // Left-handed: view space looks down +Z, matching the camera's forward axis.
-    const Vec2 size = ScreenSize();
+    const Vec2 size = ScreenSize(*this);
     return glm::perspectiveLH_NO(fieldOfView * Deg2Rad, size.x / size.y, nearClipPlane, farClipPlane);
 }
 

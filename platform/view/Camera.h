@@ -4,6 +4,7 @@
 // the origin at the lower-left corner of the screen.
 
 #include "platform/core/Component.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
 
@@ -30,9 +31,12 @@ public:
 
     static void Describe(FieldList<Camera>& f);
 
-    /// The first active, enabled camera whose object is tagged "MainCamera"; nullptr when none.
-    /// Looks only at the enabled cameras, not the whole scene: it is asked every frame.
-    static Camera* Main();
+    /// The first active, enabled camera of `context` whose object is tagged
+    /// "MainCamera"; nullptr when none. Looks only at the enabled cameras, not
+    /// the whole scene: it is asked every frame.
+    [[nodiscard]] static Camera* MainOf(const EngineContext& context);
+    /// MainOf the active engine context; nullptr outside any.
+    [[nodiscard]] static Camera* Main();
 
     void OnEnable() override;
     void OnDisable() override;

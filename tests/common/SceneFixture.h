@@ -1,9 +1,12 @@
 #pragma once
-// A running scene for tests: scene, input and frame loop, stepped by hand at a
-// fixed 1/60 s frame unless a test asks for another length.
+// A running scene for tests: a fresh engine context with its scene, input and
+// frame loop, stepped by hand at a fixed 1/60 s frame unless a test asks for
+// another length. The context is active for the test's whole body, so static
+// entry points (Time, X::Current()) called from the test reach this scene.
 
 #include <gtest/gtest.h>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -19,9 +22,11 @@ protected:
     void Frame(float seconds = FrameTime) { loop.Step(seconds); }
 
     Engine::LogCapture log;
-    Engine::Scene scene;
+    Engine::EngineContext context;
+    Engine::Scene scene{context};
     Engine::Input input;
     Engine::FrameLoop loop{scene, input};
+    Engine::ActiveContext active{context};
 };
 
 }  // namespace Testing

@@ -13,10 +13,10 @@
 namespace Engine {
 namespace {
 
-Ref<EventSystem>& CurrentSystem() {
-    static Ref<EventSystem> current;
-    return current;
-}
+// The most recently enabled event system of one engine context.
+struct CurrentEventSystem {
+    Ref<EventSystem> system;
+};
 
 template <typename Handler>
 bool HasHandler(const SceneObject& object) {
@@ -51,17 +51,23 @@ void Execute(SceneObject& object, Call&& call) {
 
 }  // namespace
 
-EventSystem* EventSystem::Current() { return CurrentSystem().Get(); }
+EventSystem* EventSystem::Current() {
+    const EngineContext* context = EngineContext::Active();
+    const CurrentEventSystem* current = context ? context->Find<CurrentEventSystem>() : nullptr;
+    return current ? current->system.Get() : nullptr;
+}
 
-void EventSystem::OnEnable() { CurrentSystem() = this; }
+void EventSystem::OnEnable() { Object().GetScene()->Context().Ensure<CurrentEventSystem>().system = this; }
 
 void EventSystem::OnDisable() {
-    if (CurrentSystem() == this) CurrentSystem().Reset();
+    Ref<EventSystem>& current = Object().GetScene()->Context().Ensure<CurrentEventSystem>().system;
+    if (current == this) current.Reset();
 }
 
 void EventSystem::Update() {
-    if (Current() != this) return;
-    const Input* input = Input::Current();
+    EngineContext& context = Object().GetScene()->Context();
+    if (context.Ensure<CurrentEventSystem>().system != this) return;
+    const Input* input = context.Find<Input>();
     if (!input) {
         if (!reportedNoInput) {
             reportedNoInput = true;

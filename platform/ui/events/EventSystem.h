@@ -33,8 +33,8 @@ class EventSystem final : public Component {
 public:
     static constexpr std::string_view TypeName = "EventSystem";
 
-    /// The current event system, or nullptr.
-    static EventSystem* Current();
+    /// The most recently enabled event system of the active engine context, or nullptr.
+    [[nodiscard]] static EventSystem* Current();
 
     /// Replaces `results` with every element under `screenPoint`, topmost first.
     void RaycastAll(const Vec2& screenPoint, std::vector<RaycastResult>& results) const;

@@ -112,7 +112,7 @@ void Canvas::UpdateLayout() {
     if (!IsRootCanvas()) return;
     RectTransform* rect = GetComponent<RectTransform>();
     if (!rect) return;
-    const Screen* screen = Screen::Current();
+    const Screen* screen = Object().GetScene()->Context().Find<Screen>();
     if (!screen && !reportedNoScreen) {
         reportedNoScreen = true;
         Log::Warning("canvas '", Object().Path(), "': no screen state exists; laid out on an empty screen");

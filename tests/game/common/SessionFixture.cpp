@@ -59,7 +59,7 @@ void SessionFixture::StartPlaying() {
 }
 
 void SessionFixture::Shoot(const Vec3& aim, int frames) {
-    const Vec3 screen = Camera::Main()->WorldToScreenPoint(aim);
+    const Vec3 screen = Camera::MainOf(session->Context())->WorldToScreenPoint(aim);
     ASSERT_GT(screen.z, 0.0f);
     session->GetInput().QueuePointerDown({screen.x, screen.y});
     Frames(frames);

@@ -21,7 +21,11 @@ class StageFixture : protected PhysicsBeforeScene, public SceneFixture {
 protected:
     static constexpr float PhysicsStep = 0.02f;
 
-    StageFixture() { loop.SetPhysics(&physics); }
+    // The world outlives the fixture's context, so it stays provided to the end.
+    StageFixture() {
+        context.Provide(&physics);
+        loop.SetPhysics(&physics);
+    }
 
     /// A slab of ground on the Ground layer with its top at height 0, `size`
     /// across in x and z around the point (x, z) = `centre`.

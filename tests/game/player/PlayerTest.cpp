@@ -94,6 +94,7 @@ protected:
     }
 
     Screen display{720, 1280};
+    ProvidedService<Screen> provideDisplay{context, display};
     TemplateRef bulletTemplate = std::make_shared<Template>("Bullet");
     Camera* camera = nullptr;
     SceneObject* hole = nullptr;

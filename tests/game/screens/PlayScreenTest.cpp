@@ -31,6 +31,7 @@ protected:
     void Steps(int count) { Frames(count, 0.02f); }
 
     Screen display{720, 1280};
+    ProvidedService<Screen> provideDisplay{context, display};
     Image* gauge;
     Text* text;
     PlayScreen* screen;

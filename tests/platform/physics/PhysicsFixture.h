@@ -51,6 +51,7 @@ protected:
     Engine::BoxCollider& TriggerBox(const std::string& name, const Engine::Vec3& position, const Engine::Vec3& size);
 
     Engine::PhysicsWorld world;
+    Engine::ProvidedService<Engine::PhysicsWorld> provideWorld{context, world};
 };
 
 }  // namespace Testing

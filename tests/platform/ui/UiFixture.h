@@ -44,6 +44,7 @@ protected:
     }
 
     Engine::Screen screen{1080, 1920};
+    Engine::ProvidedService<Engine::Screen> provideScreen{context, screen};
 };
 
 }  // namespace Testing

@@ -18,6 +18,7 @@ protected:
         camera = object.AddComponent<Camera>();
     }
     Screen screen{720, 1280};
+    ProvidedService<Screen> provideScreen{context, screen};
     Camera* camera;
 };
 
