@@ -42,7 +42,10 @@ private:
     bool hasFixedUpdate = false;
 };
 
-/// Registry of component types by content name.
+/// Registry of component types by content name. It stays process-wide rather
+/// than per engine context: a type is code, not running state, and every
+/// context of the process can create every type. Registering a type again (each
+/// session registers its game's types) is harmless: the first registration stays.
 class ComponentTypes {
 public:
     /// The type registered under `name`, or nullptr.
