@@ -1,8 +1,8 @@
 // The same step as BM_PhysicsStep300Boxes (grounds 0 and 1) in a bare Bullet
-// world with no components: the same shapes (the holed ground is the engine's
-// own mesh shape), the same pairs, the same moves. The ratio of the two medians is the
-// cost of the engine's bookkeeping (transform sync, write-back, trigger
-// contacts and their delivery).
+// world with no components: the same shapes (the holed ground is the same
+// compact re-cut of the tessellated mesh), the same pairs, the same moves. The
+// ratio of the two medians is the cost of the engine's bookkeeping (transform
+// sync, write-back, trigger contacts and their delivery).
 
 #include <benchmark/benchmark.h>
 
@@ -13,8 +13,8 @@
 
 #include "bench/physics/GroundScenario.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/CompactFlatMesh.h"
 #include "platform/physics/PolygonCollider2D.h"
-#include "platform/physics/bullet/MeshShapeBuilder.h"
 
 namespace {
 
@@ -68,11 +68,16 @@ void BM_BareBulletStep300Boxes(benchmark::State& state) {
     polygon->SetPathCount(2);
     polygon->SetPath(0, Bench::Outline());
     polygon->SetPath(1, Bench::Hole(32));
-    const MeshHandle mesh = polygon->CreateMesh(true, true);
-    PhysicsInternal::BuiltShape holedShape;
-    PhysicsInternal::MeshShapeBuilder::BuildStatic(mesh->Vertices(), mesh->Triangles(), holedShape);
+    const MeshHandle cut = CompactFlatMesh(*polygon->CreateMesh(true, true));
+    std::vector<btVector3> holedVertices;
+    for (const Vec3& v : cut->Vertices()) holedVertices.push_back(Bt(v));
+    std::vector<int> holedIndices;
+    for (const MeshTriangle& t : cut->Triangles()) holedIndices.insert(holedIndices.end(), {int(t[0]), int(t[1]), int(t[2])});
+    btTriangleIndexVertexArray holedArrays(int(cut->Triangles().size()), holedIndices.data(), int(3 * sizeof(int)),
+                                           int(holedVertices.size()), &holedVertices[0][0], int(sizeof(btVector3)));
+    btBvhTriangleMeshShape holedShape(&holedArrays, false);
     btCollisionObject holed;
-    holed.setCollisionShape(holedShape.shape.get());
+    holed.setCollisionShape(&holedShape);
     holed.setActivationState(ISLAND_SLEEPING);
     filter.holed = &holed;
     world.addCollisionObject(&holed);

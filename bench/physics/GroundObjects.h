@@ -1,6 +1,7 @@
 #pragma once
 // The two grounds of the benchmarks as scene objects: the plain box and the
-// outline polygon with the mesh collider that takes its holed mesh.
+// outline polygon with the mesh collider that takes its holed mesh, re-cut
+// compactly as the game's holed grounds are.
 
 #include "bench/physics/GroundScenario.h"
 #include "platform/core/Scene.h"
@@ -28,6 +29,7 @@ inline GroundObjects CreateGrounds(Engine::Scene& scene) {
     grounds.polygon->SetPathCount(2);
     grounds.polygon->SetPath(0, Outline());
     grounds.holed = scene.CreateObject("HoledGround").AddComponent<MeshCollider>();
+    grounds.holed->SetCompactFlat(true);
     return grounds;
 }
 

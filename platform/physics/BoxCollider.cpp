@@ -2,14 +2,7 @@
 
 namespace Engine {
 
-void BoxCollider::SetCenter(const Vec3& value) {
-    center = value;
-    GeometryChanged();
-}
-
-void BoxCollider::SetSize(const Vec3& value) {
-    size = value;
-    GeometryChanged();
-}
+void BoxCollider::SetCenter(const Vec3& value) { SetGeometry(center, value); }
+void BoxCollider::SetSize(const Vec3& value) { SetGeometry(size, value); }
 
 }  // namespace Engine

@@ -19,10 +19,12 @@ std::uint32_t NextColliderId() {
 
 Collider::Collider() : id(NextColliderId()) {}
 
-void Collider::SetIsTrigger(bool value) {
-    if (isTrigger == value) return;
-    isTrigger = value;
-    GeometryChanged();
+void Collider::SetIsTrigger(bool value) { SetGeometry(isTrigger, value); }
+
+void Collider::SetMaterial(const PhysicsMaterial& value) {
+    if (material == value) return;
+    material = value;
+    if (entry) entry->binding->State().MaterialChanged(*this);
 }
 
 void Collider::GeometryChanged() {

@@ -8,12 +8,18 @@
 // objects. When a collider stops taking part (disabled, object deactivated or
 // destroyed) its trigger contacts end at once: OnTriggerExit runs inside that
 // call for the components of both objects that are still active and enabled.
+// Its material sets its friction and bounce, and the damping of the body it
+// shapes (PhysicsMaterial.h tells how two colliders' values combine).
+//
+// Setting a value a collider already has changes nothing: the collider is not
+// rebuilt and resting bodies stay asleep.
 
 #include <cstdint>
 #include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/physics/PhysicsMaterial.h"
 
 namespace Engine {
 
@@ -22,7 +28,7 @@ struct ColliderEntry;
 class WorldState;
 }  // namespace PhysicsInternal
 
-enum class ColliderKind { Box, Sphere, Mesh };
+enum class ColliderKind { Box, Sphere, Capsule, Cylinder, Mesh };
 
 class Collider : public Component {
 public:
@@ -35,10 +41,17 @@ public:
     bool IsTrigger() const { return isTrigger; }
     void SetIsTrigger(bool value);
 
+    /// Takes effect at once, on the next contacts; the collider is not rebuilt.
+    const PhysicsMaterial& Material() const { return material; }
+    void SetMaterial(const PhysicsMaterial& value);
+
     /// Identity that stays the same for the collider's whole life.
     std::uint32_t Id() const { return id; }
 
-    static void Describe(FieldList<Collider>& f) { f.Field("isTrigger", &Collider::isTrigger, false); }
+    static void Describe(FieldList<Collider>& f) {
+        f.Field("isTrigger", &Collider::isTrigger, false);
+        f.Field("material", &Collider::material, PhysicsMaterial{});
+    }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -48,11 +61,19 @@ protected:
     /// Subclasses call this after changing their geometry: the world rebuilds
     /// the collider's shape at once, so queries see the change immediately.
     void GeometryChanged();
+    /// Stores `value` in `field` and rebuilds the shape, unless it is already there.
+    template <typename T>
+    void SetGeometry(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        GeometryChanged();
+    }
 
 private:
     friend class PhysicsInternal::WorldState;
 
     bool isTrigger = false;
+    PhysicsMaterial material;
     std::uint32_t id;
     PhysicsInternal::ColliderEntry* entry = nullptr;
 };

@@ -3,8 +3,9 @@
 
 namespace Engine {
 
-/// Registers Rigidbody, BoxCollider, SphereCollider, MeshCollider and
-/// PolygonCollider2D. Safe to call more than once.
+/// Registers Rigidbody, BoxCollider, SphereCollider, CapsuleCollider,
+/// CylinderCollider, MeshCollider and PolygonCollider2D. Safe to call more
+/// than once.
 void RegisterPhysicsComponents();
 
 }  // namespace Engine

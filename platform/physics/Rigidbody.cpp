@@ -28,6 +28,7 @@ void Rigidbody::PropertiesChanged() {
 }
 
 void Rigidbody::SetMass(float value) {
+    if (mass == value) return;
     mass = value;
     PropertiesChanged();
 }
@@ -45,61 +46,77 @@ void Rigidbody::SetUseGravity(bool value) {
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints value) {
+    if (constraints == value) return;
     constraints = value;
     PropertiesChanged();
 }
 
-PhysicsInternal::ObjectBinding* Rigidbody::SyncedBinding() const {
-    if (!binding || !binding->rigidBody) return nullptr;
-    // A transform moved since the last step is where the body is now: without
-    // this, a pose written between steps would read back as the old one.
-    binding->Push();
-    return binding->rigidBody ? binding : nullptr;
+void Rigidbody::SetKeepAwake(bool value) {
+    if (keepAwake == value) return;
+    keepAwake = value;
+    if (binding) binding->ApplyKeepAwake();
 }
 
+PhysicsInternal::ObjectBinding* Rigidbody::Simulated() const { return binding && binding->rigidBody ? binding : nullptr; }
+
 Vec3 Rigidbody::Position() const {
-    PhysicsInternal::ObjectBinding* synced = SyncedBinding();
-    if (!synced) return GetTransform().Position();
+    PhysicsInternal::ObjectBinding* simulated = Simulated();
+    if (!simulated) return GetTransform().Position();
     Vec3 position;
     Quat rotation;
-    synced->BodyPlacement(position, rotation);
+    simulated->LatestPose(position, rotation);
     return position;
 }
 
 Quat Rigidbody::Rotation() const {
-    PhysicsInternal::ObjectBinding* synced = SyncedBinding();
-    if (!synced) return GetTransform().Rotation();
+    PhysicsInternal::ObjectBinding* simulated = Simulated();
+    if (!simulated) return GetTransform().Rotation();
     Vec3 position;
     Quat rotation;
-    synced->BodyPlacement(position, rotation);
+    simulated->LatestPose(position, rotation);
     return rotation;
 }
 
 void Rigidbody::SetPosition(const Vec3& value) {
-    PhysicsInternal::ObjectBinding* synced = SyncedBinding();
-    if (!synced) {
+    PhysicsInternal::ObjectBinding* simulated = Simulated();
+    if (!simulated) {
         GetTransform().SetPosition(value);
         return;
     }
-    synced->MoveBody(value, Rotation());
+    Vec3 position;
+    Quat rotation;
+    simulated->LatestPose(position, rotation);
+    simulated->SetPose(value, rotation);
 }
 
 void Rigidbody::SetRotation(const Quat& value) {
-    PhysicsInternal::ObjectBinding* synced = SyncedBinding();
-    if (!synced) {
+    PhysicsInternal::ObjectBinding* simulated = Simulated();
+    if (!simulated) {
         GetTransform().SetRotation(value);
         return;
     }
-    synced->MoveBody(Position(), glm::normalize(value));
+    Vec3 position;
+    Quat rotation;
+    simulated->LatestPose(position, rotation);
+    simulated->SetPose(position, glm::normalize(value));
+}
+
+void Rigidbody::SetPositionAndRotation(const Vec3& position, const Quat& rotation) {
+    PhysicsInternal::ObjectBinding* simulated = Simulated();
+    if (!simulated) {
+        GetTransform().SetPositionAndRotation(position, rotation);
+        return;
+    }
+    simulated->SetPose(position, glm::normalize(rotation));
 }
 
 Vec3 Rigidbody::Velocity() const {
-    if (!binding || !binding->rigidBody) return pendingVelocity;
+    if (!Simulated()) return pendingVelocity;
     return FromBullet(binding->rigidBody->getLinearVelocity());
 }
 
 void Rigidbody::SetVelocity(const Vec3& value) {
-    if (!binding || !binding->rigidBody) {
+    if (!Simulated()) {
         pendingVelocity = value;
         return;
     }
@@ -110,33 +127,37 @@ void Rigidbody::SetVelocity(const Vec3& value) {
 }
 
 Vec3 Rigidbody::AngularVelocity() const {
-    if (!binding || !binding->rigidBody) return Vec3(0.0f);
+    if (!Simulated()) return Vec3(0.0f);
     return FromBullet(binding->rigidBody->getAngularVelocity());
 }
 
 void Rigidbody::SetAngularVelocity(const Vec3& value) {
-    if (!binding || !binding->rigidBody || binding->rigidBody->isKinematicObject()) return;
+    if (!Simulated() || binding->rigidBody->isKinematicObject()) return;
     btRigidBody& body = *binding->rigidBody;
     body.setAngularVelocity(ToBullet(value) * body.getAngularFactor());
     body.activate();
 }
 
 void Rigidbody::AddExplosionForce(float force, const Vec3& centre, float radius) {
-    PhysicsInternal::ObjectBinding* synced = SyncedBinding();
-    if (!synced || synced->rigidBody->isKinematicObject()) return;
-    btRigidBody& body = *synced->rigidBody;
-    const Vec3 away = FromBullet(body.getCenterOfMassPosition()) - centre;
+    PhysicsInternal::ObjectBinding* simulated = Simulated();
+    if (!simulated || simulated->rigidBody->isKinematicObject()) return;
+    // Measured from where the body's centre of mass will be when the force acts.
+    Vec3 position;
+    Quat rotation;
+    simulated->LatestPose(position, rotation);
+    const Vec3 away = position + rotation * simulated->bodyShape->shape.offset - centre;
     const float distance = glm::length(away);
     if (radius > 0.0f && distance >= radius) return;
     const float falloff = radius > 0.0f ? 1.0f - distance / radius : 1.0f;
     // A body at the very centre has no direction away from it: push it up.
     const Vec3 direction = distance > 0.0f ? away / distance : Vec3(0.0f, 1.0f, 0.0f);
+    btRigidBody& body = *simulated->rigidBody;
     body.applyCentralForce(ToBullet(direction * (force * falloff)));
     body.activate();
 }
 
 bool Rigidbody::IsSleeping() const {
-    return binding && binding->rigidBody && binding->rigidBody->getActivationState() == ISLAND_SLEEPING;
+    return Simulated() && binding->rigidBody->getActivationState() == ISLAND_SLEEPING;
 }
 
 }  // namespace Engine

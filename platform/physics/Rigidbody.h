@@ -5,11 +5,18 @@
 // body's centre of mass. After each step a dynamic body's placement is written
 // to its object's transform; moving the transform moves the body.
 //
-// Position, rotation and velocity act on the simulated body at once and read
-// back at once. A pose written to the transform is what the body reports
-// until the next step moves it. Without a world (or while disabled) they fall
-// back to the transform, and a velocity set then is kept for when the body is
-// created.
+// Position and rotation read back at once what was last set, here or on the
+// transform. The simulated body takes the latest pose once, at the next step
+// or query, however often it was set in between: teleporting a crowd every
+// frame moves each body once per step. Queries (ray casts, overlaps) see the
+// latest pose. A pose written to the transform is what the body reports
+// until the next step moves it; a pose set here reaches the transform after
+// the next step. Velocities act on the simulated body at once. Without a
+// world (or while disabled) they all fall back to the transform, and a
+// velocity set then is kept for when the body is created.
+//
+// Setting a value the body already has changes nothing: the body is not
+// rebuilt and, if asleep, stays asleep.
 
 #include <string_view>
 
@@ -40,13 +47,20 @@ public:
     /// Frozen axes keep their position / rotation; velocities along them are dropped.
     RigidbodyConstraints Constraints() const { return constraints; }
     void SetConstraints(RigidbodyConstraints value);
+    /// A body kept awake never falls asleep, even at rest. Switching takes
+    /// effect at once; switching it off lets a resting body fall asleep again.
+    bool KeepAwake() const { return keepAwake; }
+    void SetKeepAwake(bool value);
 
-    /// World position of the object's origin. Writing moves the body now and keeps its velocity.
+    /// World position of the object's origin. Writing moves the body (keeping
+    /// its rotation and velocity) at the next step or query.
     Vec3 Position() const;
     void SetPosition(const Vec3& value);
-    /// World rotation. Writing turns the body now and keeps its velocity.
+    /// World rotation. Writing turns the body (keeping its position and velocity).
     Quat Rotation() const;
     void SetRotation(const Quat& value);
+    /// Both at once, as one move.
+    void SetPositionAndRotation(const Vec3& position, const Quat& rotation);
     /// Linear velocity in m/s. Has no effect on a kinematic body.
     Vec3 Velocity() const;
     void SetVelocity(const Vec3& value);
@@ -68,6 +82,7 @@ public:
         f.Field("isKinematic", &Rigidbody::isKinematic, false);
         f.Field("useGravity", &Rigidbody::useGravity, true);
         f.Field("constraints", &Rigidbody::constraints, RigidbodyConstraints::None);
+        f.Field("keepAwake", &Rigidbody::keepAwake, false);
     }
 
     void OnEnable() override;
@@ -78,14 +93,14 @@ private:
     friend class PhysicsInternal::ObjectBinding;
 
     void PropertiesChanged();
-    /// The binding of the simulated body, moved to the transform first if that
-    /// moved since last seen; nullptr when no body is simulated.
-    PhysicsInternal::ObjectBinding* SyncedBinding() const;
+    /// The binding of the simulated body; nullptr when no body is simulated.
+    PhysicsInternal::ObjectBinding* Simulated() const;
 
     float mass;
     bool isKinematic;
     bool useGravity;
     RigidbodyConstraints constraints;
+    bool keepAwake;
     Vec3 pendingVelocity{0.0f};
     PhysicsInternal::ObjectBinding* binding = nullptr;
 };

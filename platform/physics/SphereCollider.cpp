@@ -2,14 +2,7 @@
 
 namespace Engine {
 
-void SphereCollider::SetCenter(const Vec3& value) {
-    center = value;
-    GeometryChanged();
-}
-
-void SphereCollider::SetRadius(float value) {
-    radius = value;
-    GeometryChanged();
-}
+void SphereCollider::SetCenter(const Vec3& value) { SetGeometry(center, value); }
+void SphereCollider::SetRadius(float value) { SetGeometry(radius, value); }
 
 }  // namespace Engine

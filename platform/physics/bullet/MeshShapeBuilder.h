@@ -1,8 +1,7 @@
 #pragma once
-// Bullet shapes of triangle meshes. A static mesh becomes a BVH triangle-mesh
-// shape; a flat one is first re-cut into compact trapezoids (SlabDecomposition)
-// so that it is the same surface in far fewer touching triangles. A mesh on a
-// dynamic body becomes its convex hull.
+// Bullet shapes of triangle meshes: a BVH triangle-mesh shape of the mesh's
+// own triangles, or of the compact re-cut of a flat mesh (FlatSurfaceCut);
+// or the mesh's convex hull.
 
 #include <vector>
 
@@ -14,8 +13,10 @@ namespace Engine::PhysicsInternal {
 class MeshShapeBuilder {
 public:
     /// Fills `out` with a static triangle-mesh shape of the (already scaled)
-    /// vertices; leaves `out.shape` empty when no triangle has any area.
-    static void BuildStatic(const std::vector<Vec3>& vertices, const std::vector<MeshTriangle>& triangles, BuiltShape& out);
+    /// vertices, re-cut first when `compactFlat` is set and the mesh is flat;
+    /// leaves `out.shape` empty when there is no triangle.
+    static void BuildStatic(const std::vector<Vec3>& vertices, const std::vector<MeshTriangle>& triangles,
+                            bool compactFlat, BuiltShape& out);
     /// Fills `out` with the convex hull of the (already scaled) vertices.
     static void BuildConvex(const std::vector<Vec3>& vertices, BuiltShape& out);
 };

@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/bullet/BulletConversions.h"
 #include "platform/physics/bullet/ShapeBuilder.h"
+#include "platform/physics/bullet/SurfaceRules.h"
 #include "platform/physics/bullet/WorldState.h"
 
 namespace Engine::PhysicsInternal {
@@ -33,12 +34,18 @@ void WakeBodiesAround(btCollisionWorld& world, const btCollisionObject& object) 
     world.getBroadphase()->aabbTest(low - pad, high + pad, waker);
 }
 
+// Where a collider's shape sits for the object-origin pose: its offset turns with the object.
 btTransform ShapeTransform(const Vec3& position, const Quat& rotation, const ColliderEntry& entry) {
-    return ToBullet(position, rotation) * btTransform(btQuaternion::getIdentity(), ToBullet(entry.shape.offset));
+    return ToBullet(position + rotation * entry.shape.offset, rotation);
 }
 
 btVector3 Factors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
     return btVector3(HasAll(c, x) ? 0 : 1, HasAll(c, y) ? 0 : 1, HasAll(c, z) ? 0 : 1);
+}
+
+const PhysicsMaterial& MaterialOf(const ColliderEntry& entry) {
+    static const PhysicsMaterial standard;
+    return entry.collider ? entry.collider->Material() : standard;
 }
 
 }  // namespace
@@ -46,16 +53,44 @@ btVector3 Factors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConst
 ObjectBinding::ObjectBinding(SceneObject& owner, WorldState& worldState)
     : object(&owner), state(&worldState), world(worldState.Dynamics()) {
     standIn.binding = this;
-    standIn.shape.shape = std::make_unique<btEmptyShape>();
     standIn.shapeDirty = false;
 }
 
 ObjectBinding::~ObjectBinding() = default;
 
-void ObjectBinding::BodyPlacement(Vec3& position, Quat& rotation) const {
+void ObjectBinding::BodyPlacement(Vec3& bodyPosition, Quat& bodyRotation) const {
     const btTransform& t = rigidBody->getWorldTransform();
-    rotation = FromBullet(t.getRotation());
-    position = FromBullet(t.getOrigin()) - rotation * bodyShape->shape.offset;
+    bodyRotation = FromBullet(t.getRotation());
+    bodyPosition = FromBullet(t.getOrigin()) - bodyRotation * bodyShape->shape.offset;
+}
+
+void ObjectBinding::TakeTransform() {
+    const Transform& transform = object->GetTransform();
+    if (transform.Version() == version) return;
+    if (transform.LossyScale() != scale) {
+        Rebuild();
+        return;
+    }
+    version = transform.Version();
+    position = writtenPosition = transform.Position();
+    rotation = writtenRotation = transform.Rotation();
+    pushPending = true;
+    setThroughBody = false;
+}
+
+void ObjectBinding::LatestPose(Vec3& latestPosition, Quat& latestRotation) {
+    TakeTransform();
+    latestPosition = position;
+    latestRotation = rotation;
+}
+
+void ObjectBinding::SetPose(const Vec3& newPosition, const Quat& newRotation) {
+    TakeTransform();
+    if (newPosition == position && newRotation == rotation) return;
+    position = newPosition;
+    rotation = newRotation;
+    pushPending = true;
+    setThroughBody = true;
 }
 
 void ObjectBinding::Remove() {
@@ -91,12 +126,15 @@ std::unique_ptr<ColliderEntry> ObjectBinding::Detach(ColliderEntry& entry) {
 
 void ObjectBinding::Rebuild() {
     const Transform& transform = object->GetTransform();
-    // A body keeps where the simulation (or SetPosition) put it, unless its transform moved since.
-    Vec3 position = transform.Position();
-    Quat rotation = transform.Rotation();
+    // The transform's pose wins if it moved since last seen (always, the first
+    // time); otherwise the body keeps where it was set or simulated to.
+    if (transform.Version() != version) {
+        position = writtenPosition = transform.Position();
+        rotation = writtenRotation = transform.Rotation();
+        setThroughBody = false;
+    }
     Vec3 velocity = body ? body->pendingVelocity : Vec3(0.0f), angularVelocity(0.0f);
     if (rigidBody) {
-        if (transform.Version() == version) BodyPlacement(position, rotation);
         velocity = FromBullet(rigidBody->getLinearVelocity());
         angularVelocity = FromBullet(rigidBody->getAngularVelocity());
     }
@@ -110,6 +148,8 @@ void ObjectBinding::Rebuild() {
     if (body) {
         const auto first = std::find_if(colliders.begin(), colliders.end(), [](const auto& e) { return !e->collider->IsTrigger(); });
         bodyShape = first != colliders.end() ? first->get() : &standIn;
+        // Made only for the few bodies without a collider.
+        if (bodyShape == &standIn && !standIn.shape.shape) standIn.shape.shape = std::make_unique<btEmptyShape>();
     }
     const bool dynamicBody = body && !body->IsKinematic();
     for (const auto& entry : colliders) {
@@ -123,7 +163,8 @@ void ObjectBinding::Rebuild() {
         entry->onBody = body != nullptr;
     }
 
-    if (body) BuildBody(position, rotation, velocity, angularVelocity);
+    if (body) BuildBody(velocity, angularVelocity);
+    riders = false;
     for (const auto& entry : colliders) {
         if (entry.get() == bodyShape) continue;
         if (body && !entry->trigger) {
@@ -131,14 +172,16 @@ void ObjectBinding::Rebuild() {
                          "' is not simulated: a rigid body collides through its first collider only");
             continue;
         }
-        BuildOwnObject(*entry, position, rotation);
+        BuildOwnObject(*entry);
+        if (body) riders = true;
     }
-    writtenPosition = position;
-    writtenRotation = rotation;
+    pushPending = false;
+    // A pose set through a kinematic body reaches the transform after the next step.
+    kinematicMoved = setThroughBody && rigidBody && rigidBody->isKinematicObject();
+    setThroughBody = false;
 }
 
-void ObjectBinding::BuildBody(const Vec3& position, const Quat& rotation,
-                              const Vec3& velocity, const Vec3& angularVelocity) {
+void ObjectBinding::BuildBody(const Vec3& velocity, const Vec3& angularVelocity) {
     ColliderEntry& shape = *bodyShape;
     const bool kinematic = body->IsKinematic();
     float mass = body->Mass();
@@ -154,8 +197,11 @@ void ObjectBinding::BuildBody(const Vec3& position, const Quat& rotation,
     rigidBody->setWorldTransform(placement);
     rigidBody->setInterpolationWorldTransform(placement);
     rigidBody->setUserPointer(&shape);
+    ApplyBodyMaterial(*rigidBody, MaterialOf(shape));
     if (kinematic) {
         rigidBody->setCollisionFlags(rigidBody->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rigidBody->setActivationState(DISABLE_DEACTIVATION);
+    } else if (body->KeepAwake()) {
         rigidBody->setActivationState(DISABLE_DEACTIVATION);
     }
     if (!body->UseGravity()) rigidBody->setFlags(rigidBody->getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -179,13 +225,13 @@ void ObjectBinding::BuildBody(const Vec3& position, const Quat& rotation,
     body->pendingVelocity = Vec3(0.0f);
 }
 
-void ObjectBinding::BuildOwnObject(ColliderEntry& entry, const Vec3& position,
-                                   const Quat& rotation) {
+void ObjectBinding::BuildOwnObject(ColliderEntry& entry) {
     entry.ownObject = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *entry.ownObject;
     o.setCollisionShape(entry.shape.shape.get());
     o.setWorldTransform(ShapeTransform(position, rotation, entry));
     o.setUserPointer(&entry);
+    ApplySurface(o, entry.collider->Material());
     if (entry.trigger) {
         o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         // Always tested, so sleeping bodies inside still count as inside.
@@ -199,17 +245,30 @@ void ObjectBinding::BuildOwnObject(ColliderEntry& entry, const Vec3& position,
     if (!entry.trigger) WakeBodiesAround(world, o);
 }
 
-void ObjectBinding::Push() {
-    const Transform& transform = object->GetTransform();
-    if (transform.Version() == version) return;
-    if (transform.LossyScale() != scale) {
-        Rebuild();
-        return;
+void ObjectBinding::ApplyMaterial(const ColliderEntry& entry) {
+    if (!entry.object) return;
+    // Resting bodies wake: on a slope, less friction may set them sliding.
+    if (&entry == bodyShape && rigidBody) {
+        ApplyBodyMaterial(*rigidBody, MaterialOf(entry));
+        rigidBody->activate();
+    } else {
+        ApplySurface(*entry.object, MaterialOf(entry));
+        if (!entry.trigger) WakeBodiesAround(world, *entry.object);
     }
-    version = transform.Version();
-    const Vec3 position = transform.Position();
-    const Quat rotation = transform.Rotation();
-    if (rigidBody) MoveBody(position, rotation);
+}
+
+void ObjectBinding::ApplyKeepAwake() {
+    if (!rigidBody || rigidBody->isKinematicObject()) return;
+    if (body->KeepAwake()) {
+        rigidBody->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        // setActivationState does not leave DISABLE_DEACTIVATION; forcing does.
+        rigidBody->forceActivationState(ACTIVE_TAG);
+        rigidBody->setDeactivationTime(0);
+    }
+}
+
+void ObjectBinding::MoveOwnObjects() {
     for (const auto& entry : colliders) {
         btCollisionObject* o = entry->ownObject.get();
         if (!o) continue;
@@ -218,26 +277,29 @@ void ObjectBinding::Push() {
         world.updateSingleAabb(o);
         if (!entry->trigger) WakeBodiesAround(world, *o);
     }
-    writtenPosition = position;
-    writtenRotation = rotation;
-    kinematicMoved = false;
 }
 
-void ObjectBinding::MoveBody(const Vec3& position, const Quat& rotation) {
-    const btTransform placement = ShapeTransform(position, rotation, *bodyShape);
-    rigidBody->setWorldTransform(placement);
-    rigidBody->setInterpolationWorldTransform(placement);
-    rigidBody->activate();
-    world.updateSingleAabb(rigidBody.get());
-    kinematicMoved = rigidBody->isKinematicObject();
+void ObjectBinding::Push(bool forStep) {
+    TakeTransform();
+    if (!pushPending) return;
+    pushPending = false;
+    if (rigidBody) {
+        const btTransform placement = ShapeTransform(position, rotation, *bodyShape);
+        rigidBody->setWorldTransform(placement);
+        rigidBody->setInterpolationWorldTransform(placement);
+        rigidBody->activate();
+        if (!forStep) world.updateSingleAabb(rigidBody.get());
+        kinematicMoved = setThroughBody && rigidBody->isKinematicObject();
+    }
+    setThroughBody = false;
+    MoveOwnObjects();
 }
 
 void ObjectBinding::WriteBack() {
     if (!rigidBody) return;
+    // A body that falls asleep in a step does so before it would move in it.
     if (rigidBody->isKinematicObject() ? !kinematicMoved : !rigidBody->isActive()) return;
     kinematicMoved = false;
-    Vec3 position;
-    Quat rotation;
     BodyPlacement(position, rotation);
     if (position == writtenPosition && rotation == writtenRotation) return;
     Transform& transform = object->GetTransform();
@@ -245,6 +307,7 @@ void ObjectBinding::WriteBack() {
     writtenPosition = position;
     writtenRotation = rotation;
     version = transform.Version();
+    if (riders) MoveOwnObjects();
 }
 
 }  // namespace Engine::PhysicsInternal

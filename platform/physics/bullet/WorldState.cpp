@@ -5,10 +5,12 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/bullet/BulletConversions.h"
+#include "platform/physics/bullet/SurfaceRules.h"
 
 namespace Engine::PhysicsInternal {
 
 WorldState::WorldState(const PhysicsSettings& settings) {
+    InstallSurfaceRules();
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(ToBullet(settings.gravity));
     world.getSolverInfo().m_numIterations = settings.solverIterations;
@@ -74,6 +76,8 @@ void WorldState::Changed(Collider& collider) {
     collider.entry->binding->Rebuild();
 }
 
+void WorldState::MaterialChanged(const Collider& collider) { collider.entry->binding->ApplyMaterial(*collider.entry); }
+
 void WorldState::SetIgnored(Collider& a, Collider& b, bool ignore) {
     filter.SetIgnored(a.Id(), b.Id(), ignore);
     if (a.entry && b.entry) filter.RefreshPair(world, *a.entry, *b.entry);
@@ -102,12 +106,12 @@ void WorldState::Remove(Rigidbody& body) {
 }
 
 void WorldState::PushMoved() {
-    for (ObjectBinding* binding : order) binding->Push();
+    for (ObjectBinding* binding : order) binding->Push(false);
 }
 
 void WorldState::Step(float seconds) {
     if (!(seconds > 0.0f)) return;
-    PushMoved();
+    for (ObjectBinding* binding : order) binding->Push(true);
     // One step of exactly `seconds`: the frame loop already runs fixed steps.
     world.stepSimulation(seconds, 0, seconds);
     for (ObjectBinding* binding : order) binding->WriteBack();

@@ -44,11 +44,13 @@ public:
     void Remove(Rigidbody& body);
     /// Rebuilds a collider after a change of its geometry or trigger flag.
     void Changed(Collider& collider);
+    /// Puts a collider's changed material on its Bullet object, without a rebuild.
+    void MaterialChanged(const Collider& collider);
 
     /// Records the ignore setting of a pair and refreshes its cached pair now.
     void SetIgnored(Collider& a, Collider& b, bool ignore);
 
-    /// Moves the Bullet objects of every transform moved since last seen.
+    /// Moves the Bullet objects of every binding whose pose changed since its last push.
     void PushMoved();
     /// Push, simulate one step, write back, deliver trigger contacts.
     void Step(float seconds);

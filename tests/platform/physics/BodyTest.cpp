@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
@@ -147,4 +148,89 @@ TEST_F(Bodies, APoseWrittenToTheTransformIsWhatTheBodyReportsUntilTheNextStep) {
         EXPECT_NEAR(box.GetTransform().Position().z, moved.z + 2.0f, 1e-4f);
         EXPECT_NEAR(std::abs(glm::dot(box.GetTransform().Rotation(), AngleAxis(90.0f, Vec3(0, 1, 0)))), 1.0f, 1e-5f);
     }
+}
+
+TEST_F(Bodies, ManyPosesSetBetweenStepsEndWhereTheLastOnePutTheBody) {
+    const Quat quarter = AngleAxis(90.0f, Vec3(0, 1, 0));
+    const Quat eighth = AngleAxis(45.0f, Vec3(1, 0, 0));
+    const struct {
+        const char* name;
+        bool kinematic;
+        void (*moves)(Rigidbody& body, const Quat& quarter, const Quat& eighth);
+        Vec3 position;
+        bool quarterTurned;  // else turned by an eighth about x
+    } cases[] = {
+        {"last set through the body", false,
+         [](Rigidbody& b, const Quat& q, const Quat& e) {
+             b.SetPosition(Vec3(1, 2, 3));
+             b.GetTransform().SetPositionAndRotation(Vec3(-4, 3, 0), e);
+             b.SetRotation(q);
+             b.SetPositionAndRotation(Vec3(2, 3, -1), q);
+         },
+         {2, 3, -1}, true},
+        {"last written to the transform", false,
+         [](Rigidbody& b, const Quat& q, const Quat& e) {
+             b.SetPositionAndRotation(Vec3(2, 3, -1), q);
+             b.GetTransform().SetPositionAndRotation(Vec3(-4, 3, 0), e);
+         },
+         {-4, 3, 0}, false},
+        {"rotation kept from an earlier set", false,
+         [](Rigidbody& b, const Quat& q, const Quat&) {
+             b.SetRotation(q);
+             b.SetPosition(Vec3(3, 3, 3));
+         },
+         {3, 3, 3}, true},
+        {"kinematic, last set through the body", true,
+         [](Rigidbody& b, const Quat& q, const Quat& e) {
+             b.GetTransform().SetPositionAndRotation(Vec3(-4, 3, 0), e);
+             b.SetPositionAndRotation(Vec3(2, 3, -1), q);
+         },
+         {2, 3, -1}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rigidbody& box = DynamicBox(c.name, Vec3(0, 3, 8), Vec3(0.5f));
+        box.SetUseGravity(false);
+        box.SetIsKinematic(c.kinematic);
+        Steps(1);
+        c.moves(box, quarter, eighth);
+        const Quat turned = c.quarterTurned ? quarter : eighth;
+        EXPECT_EQ(box.Position(), c.position) << "read back before the step";
+        Steps(1);
+        EXPECT_NEAR(glm::distance(box.Position(), c.position), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::distance(box.GetTransform().Position(), c.position), 0.0f, 1e-5f);
+        EXPECT_NEAR(std::abs(glm::dot(box.Rotation(), turned)), 1.0f, 1e-5f);
+        EXPECT_NEAR(std::abs(glm::dot(box.GetTransform().Rotation(), turned)), 1.0f, 1e-5f);
+        EXPECT_EQ(box.Velocity(), Vec3(0.0f)) << "teleports carry no speed";
+        scene.DestroyImmediate(box.Object());
+    }
+}
+
+TEST_F(Bodies, QueriesBetweenASetAndTheStepSeeTheNewPose) {
+    Rigidbody& box = DynamicBox("Box", Vec3(0, 3, 0));
+    box.SetUseGravity(false);
+    BoxCollider& wall = StaticBox("Wall", Vec3(0, 3, 6), Vec3(1, 2, 1));
+    Steps(1);
+    box.SetPositionAndRotation(Vec3(6, 3, 0), AngleAxis(90.0f, Vec3(0, 1, 0)));
+    wall.GetTransform().SetPosition(Vec3(-6, 3, 0));
+    std::array<Collider*, 4> found{};
+    EXPECT_EQ(world.OverlapSphere(Vec3(0, 3, 0), 1.0f, found), 0) << "the body left the origin";
+    ASSERT_EQ(world.OverlapSphere(Vec3(6, 3, 0), 0.2f, found), 1);
+    EXPECT_EQ(found[0], box.GetComponent<Collider>());
+    ASSERT_EQ(world.OverlapBox(Vec3(-6, 3, 0), Vec3(0.2f), IdentityQuat(), found), 1);
+    EXPECT_EQ(found[0], &wall);
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast(Vec3(6, 10, 0), Vec3(0, -1, 0), hit, 20.0f));
+    EXPECT_NEAR(hit.point.y, 3.5f, 1e-4f);
+}
+
+TEST_F(Bodies, AKinematicBodyMovedAndThenRebuiltStillMovesItsTransform) {
+    Rigidbody& lift = DynamicBox("Lift", Vec3(0, 3, 0));
+    lift.SetIsKinematic(true);
+    Steps(1);
+    lift.SetPosition(Vec3(2, 4, 0));
+    lift.SetMass(5.0f);
+    Steps(1);
+    EXPECT_EQ(lift.Position(), Vec3(2, 4, 0));
+    EXPECT_EQ(lift.GetTransform().Position(), Vec3(2, 4, 0));
 }

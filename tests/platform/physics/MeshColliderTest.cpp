@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "platform/core/SceneObject.h"
+#include "platform/physics/CompactFlatMesh.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "tests/platform/physics/PhysicsFixture.h"
@@ -27,6 +30,7 @@ protected:
     }
     MeshCollider& Ground(MeshHandle mesh) {
         auto* collider = scene.CreateObject("HoledGround").AddComponent<MeshCollider>();
+        collider->SetCompactFlat(compactFlat);
         collider->SetSharedMesh(std::move(mesh));
         return *collider;
     }
@@ -53,11 +57,30 @@ protected:
             ++i;
         }
     }
+
+    /// Whether Ground makes colliders that re-cut flat meshes.
+    bool compactFlat = false;
+};
+
+/// A closed cube of edge `size` around the origin, its faces pointing out.
+MeshHandle Cube(float size) {
+    std::vector<Vec3> corners;
+    const float h = 0.5f * size;
+    for (int i = 0; i < 8; ++i) corners.emplace_back(i & 1 ? h : -h, i & 2 ? h : -h, i & 4 ? h : -h);
+    return Mesh::Create(corners, {{0, 1, 3}, {0, 3, 2}, {4, 6, 7}, {4, 7, 5}, {0, 4, 5}, {0, 5, 1},
+                                  {2, 3, 7}, {2, 7, 6}, {0, 2, 6}, {0, 6, 4}, {1, 5, 7}, {1, 7, 3}});
+}
+
+// The holed ground collides as the same surface whether it keeps the
+// tessellator's triangles or is re-cut into compact ones.
+class HoledGround : public MeshGround, public testing::WithParamInterface<bool> {
+protected:
+    HoledGround() { compactFlat = GetParam(); }
 };
 
 }  // namespace
 
-TEST_F(MeshGround, BoxFallsThroughTheHoleAndStandsOnSolidMesh) {
+TEST_P(HoledGround, BoxFallsThroughTheHoleAndStandsOnSolidMesh) {
     Ground(GroundMesh(true));
     ExpectBoxesFallOrStand({
         {"OverHoleCentre", {0, 1, 0}, true},
@@ -67,7 +90,7 @@ TEST_F(MeshGround, BoxFallsThroughTheHoleAndStandsOnSolidMesh) {
     });
 }
 
-TEST_F(MeshGround, HoleOverTheEdgeOpensTheEdgeAndAddsNothingBeyondIt) {
+TEST_P(HoledGround, HoleOverTheEdgeOpensTheEdgeAndAddsNothingBeyondIt) {
     Ground(GroundMesh(true, {6, 10}));  // centred on the right edge
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << "an opening at the edge is no fault";
     ExpectBoxesFallOrStand({
@@ -78,7 +101,7 @@ TEST_F(MeshGround, HoleOverTheEdgeOpensTheEdgeAndAddsNothingBeyondIt) {
     });
 }
 
-TEST_F(MeshGround, ReplacingTheMeshTakesEffectAtOnce) {
+TEST_P(HoledGround, ReplacingTheMeshTakesEffectAtOnce) {
     MeshCollider& ground = Ground(GroundMesh(false));
     Rigidbody& box = DynamicBox("Box", Vec3(0, 1, 0), Vec3(0.5f));
     Steps(50);
@@ -94,10 +117,14 @@ TEST_F(MeshGround, ReplacingTheMeshTakesEffectAtOnce) {
     EXPECT_LT(box.Position().y, -2.0f) << "the box that slept on the solid mesh drops through the new hole";
 }
 
+INSTANTIATE_TEST_SUITE_P(Cuts, HoledGround, testing::Bool(),
+                         [](const auto& info) { return info.param ? "CompactFlat" : "KeptTriangles"; });
+
 TEST_F(MeshGround, UnevenMeshCollidesAsItsOwnTriangles) {
     // Two squares: a low one at x < 0 and a step up to height 1 at x > 0.
     MeshHandle steps = Mesh::Create({{-4, 0, -2}, {0, 0, -2}, {0, 0, 2}, {-4, 0, 2}, {0, 1, -2}, {4, 1, -2}, {4, 1, 2}, {0, 1, 2}},
                                     {{0, 2, 1}, {0, 3, 2}, {4, 6, 5}, {4, 7, 6}});
+    compactFlat = true;  // a mesh that is not flat keeps its triangles all the same
     Ground(steps);
     Rigidbody& low = DynamicBox("Low", Vec3(-2, 2, 0), Vec3(0.5f));
     Rigidbody& high = DynamicBox("High", Vec3(2, 2, 0), Vec3(0.5f));
@@ -108,15 +135,74 @@ TEST_F(MeshGround, UnevenMeshCollidesAsItsOwnTriangles) {
 
 TEST_F(MeshGround, MeshOnADynamicBodyCollidesAsItsConvexHull) {
     StaticBox("Floor", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
-    // A unit cube as a mesh.
-    std::vector<Vec3> corners;
-    for (int i = 0; i < 8; ++i) corners.emplace_back(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f);
-    MeshHandle cube = Mesh::Create(corners, {{0, 1, 3}, {0, 3, 2}, {4, 6, 7}, {4, 7, 5}, {0, 4, 5}, {0, 5, 1},
-                                             {2, 3, 7}, {2, 7, 6}, {0, 2, 6}, {0, 6, 4}, {1, 5, 7}, {1, 7, 3}});
     SceneObject& object = scene.CreateObject("Crate");
     object.GetTransform().SetPosition(Vec3(0, 3, 0));
     auto* body = object.AddComponent<Rigidbody>();
-    object.AddComponent<MeshCollider>()->SetSharedMesh(cube);
+    object.AddComponent<MeshCollider>()->SetSharedMesh(Cube(1.0f));
     Steps(100);
-    EXPECT_NEAR(body->Position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(body->Position().y, 0.5f, 0.02f);
+}
+
+TEST_F(MeshGround, ConvexTriggerMeshReportsABodyWhollyInsideIt) {
+    // A 4 m cube: a small body at its centre touches no face of it.
+    const struct {
+        const char* name;
+        bool convex;
+        int enters;
+    } cases[] = {{"surface", false, 0}, {"solid", true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& volume = scene.CreateObject(std::string("Volume ") + c.name);
+        volume.GetTransform().SetPosition(Vec3(0, 10, 0));
+        auto* mesh = volume.AddComponent<MeshCollider>();
+        mesh->SetIsTrigger(true);
+        mesh->SetConvex(c.convex);
+        mesh->SetSharedMesh(Cube(4.0f));
+        auto* heard = volume.AddComponent<Testing::TriggerRecorder>();
+        Rigidbody& inside = DynamicBox(std::string("Inside ") + c.name, Vec3(0, 10, 0), Vec3(0.5f));
+        inside.SetUseGravity(false);
+        Steps(2);
+        EXPECT_EQ(heard->Count("enter"), c.enters);
+        scene.DestroyImmediate(volume);
+        scene.DestroyImmediate(inside.Object());
+    }
+}
+
+TEST_F(MeshGround, ConvexStaticMeshIsSolidInside) {
+    // A 2 m cube with its top face at height 1: a box stands on it either
+    // way, but only the solid one holds its middle.
+    const struct {
+        const char* name;
+        bool convex;
+        int foundInside;
+    } cases[] = {{"surface", false, 0}, {"solid", true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& rock = scene.CreateObject(std::string("Rock ") + c.name);
+        auto* mesh = rock.AddComponent<MeshCollider>();
+        mesh->SetConvex(c.convex);
+        mesh->SetSharedMesh(Cube(2.0f));
+        Rigidbody& box = DynamicBox(std::string("Box ") + c.name, Vec3(0.3f, 3, -0.2f), Vec3(0.5f));
+        Steps(75);
+        EXPECT_NEAR(box.Position().y, 1.25f, 0.03f);
+        std::array<Collider*, 2> found{};
+        EXPECT_EQ(world.OverlapSphere(Vec3(0), 0.1f, found), c.foundInside);
+        scene.DestroyImmediate(rock);
+        scene.DestroyImmediate(box.Object());
+    }
+}
+
+TEST(CompactFlatMesh, IsTheSameSurfaceInFewerTrianglesFacingTheSameWay) {
+    Scene scene;
+    auto* polygon = scene.CreateObject("Ground").AddComponent<PolygonCollider2D>();
+    polygon->SetPlane(PolygonPlane::XZ);
+    polygon->SetPathCount(2);
+    polygon->SetPath(0, Testing::Rectangle({-6, -20}, {6, 20}));
+    polygon->SetPath(1, Testing::RegularPolygon(32, 1.5f, {1, 3}));
+    const MeshHandle tessellated = polygon->CreateMesh(true, true);
+    const MeshHandle cut = CompactFlatMesh(*tessellated);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_NEAR(Testing::MeshArea(*cut), Testing::MeshArea(*tessellated), 1e-3);
+    for (const Vec3& normal : cut->Normals()) EXPECT_NEAR(normal.y, 1.0f, 1e-5f);
+    EXPECT_EQ(CompactFlatMesh(*Cube(1.0f)), nullptr) << "a mesh that is not flat has no flat cut";
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/core/SceneObject.h"
+#include "platform/physics/SphereCollider.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 using namespace Engine;
@@ -151,4 +154,21 @@ TEST_F(Triggers, ACallbackMayDestroyTheOtherObjectOnTheSpot) {
     EXPECT_EQ(Heard(trigger).Count("enter"), 2);
     EXPECT_EQ(Heard(trigger).Count("exit"), 2);
     EXPECT_EQ(world.BodyCount(), 0u);
+}
+
+TEST_F(Triggers, ATriggerRidingOnAFallingBodyFollowsIt) {
+    // A box falls onto a ground beside the trigger volume; its riding reach
+    // sphere, wider than the gap, reaches into the volume only once down.
+    StaticBox("Ground", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
+    Rigidbody& faller = DynamicBox("Faller", Vec3(2.2f, 6, 0), Vec3(0.5f));
+    auto* reach = faller.Object().AddComponent<SphereCollider>();
+    reach->SetRadius(1.5f);
+    reach->SetIsTrigger(true);
+    Steps(5);
+    EXPECT_EQ(Heard(trigger).Count("enter"), 0);
+    Steps(100);
+    ASSERT_NEAR(faller.Position().y, 0.25f, 0.03f);
+    EXPECT_EQ(Heard(trigger).Count("enter"), 1);
+    std::array<Collider*, 2> found{};
+    EXPECT_EQ(world.OverlapSphere(Vec3(2.2f, 6, 0), 0.1f, found), 0) << "nothing is left where it started";
 }
