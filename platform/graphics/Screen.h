@@ -14,9 +14,6 @@ public:
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
-    /// The screen of the active engine context, or nullptr.
-    [[nodiscard]] static Screen* Current();
-
     /// Size in pixels.
     int Width() const { return width; }
     int Height() const { return height; }

@@ -15,7 +15,7 @@
 // the point, topmost first: canvases from the last drawn down, and within a
 // canvas later elements before earlier ones.
 //
-// The most recently enabled event system is the current one; only it reads input.
+// In each engine context the most recently enabled event system is the current one; only it reads input.
 
 #include <string_view>
 #include <vector>
@@ -32,9 +32,6 @@ namespace Engine {
 class EventSystem final : public Component {
 public:
     static constexpr std::string_view TypeName = "EventSystem";
-
-    /// The most recently enabled event system of the active engine context, or nullptr.
-    [[nodiscard]] static EventSystem* Current();
 
     /// Replaces `results` with every element under `screenPoint`, topmost first.
     void RaycastAll(const Vec2& screenPoint, std::vector<RaycastResult>& results) const;
