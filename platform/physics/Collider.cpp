@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -32,7 +33,7 @@ void Collider::GeometryChanged() {
 }
 
 void Collider::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+    if (PhysicsWorld* world = Context().Find<PhysicsWorld>()) {
         world->State().Add(*this);
     } else {
         Log::Warning(Type().Name(), " on '", Object().Path(), "' is not simulated: no physics world exists");
@@ -44,7 +45,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnDestroy() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->State().Forget(*this);
+    if (PhysicsWorld* world = Context().Find<PhysicsWorld>()) world->State().Forget(*this);
 }
 
 }  // namespace Engine

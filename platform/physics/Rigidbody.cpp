@@ -1,5 +1,6 @@
 #include "platform/physics/Rigidbody.h"
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -12,7 +13,7 @@ using PhysicsInternal::FromBullet;
 using PhysicsInternal::ToBullet;
 
 void Rigidbody::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+    if (PhysicsWorld* world = Context().Find<PhysicsWorld>()) {
         world->State().Add(*this);
     } else {
         Log::Warning("Rigidbody on '", Object().Path(), "' is not simulated: no physics world exists");
