@@ -45,13 +45,20 @@ std::string ReadSeed(Options& o, const std::string& text) {
     return ReadWhole("--seed", text, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(), o.seed);
 }
 
+std::string ReadGalleryPage(Options& o, const std::string& text) {
+    o.gallery = true;
+    o.galleryPage = text;
+    return {};
+}
+
 /// One option and the field it sets: exactly one of `flag` (an option without a
-/// value), `text` (a value kept as given) and `number` (reads and checks a value).
+/// value), `text` (a value kept as given) and `read` (reads and checks a value,
+/// setting the fields it implies).
 struct OptionRule {
     std::string_view name;
     bool Options::*flag = nullptr;
     std::string Options::*text = nullptr;
-    std::string (*number)(Options& o, const std::string& text) = nullptr;
+    std::string (*read)(Options& o, const std::string& text) = nullptr;
 };
 
 constexpr OptionRule Rules[] = {
@@ -69,6 +76,8 @@ constexpr OptionRule Rules[] = {
     {"--data-dir", nullptr, &Options::dataDir},
     {"--cache-dir", nullptr, &Options::cacheDir},
     {"--content-dir", nullptr, &Options::contentDir},
+    {"--gallery", &Options::gallery},
+    {"--gallery-page", nullptr, nullptr, ReadGalleryPage},
 };
 
 const OptionRule* FindRule(std::string_view name) {
@@ -76,6 +85,14 @@ const OptionRule* FindRule(std::string_view name) {
         if (rule.name == name) return &rule;
     }
     return nullptr;
+}
+
+/// Options of the game that the gallery cannot honour; empty when there is none.
+std::string GalleryConflict(const Options& o) {
+    if (!o.gallery) return {};
+    const char* game = o.autoplay ? "--autoplay" : o.stage ? "--stage" : nullptr;
+    if (!game) return {};
+    return std::string(game) + " is for the game; it does not go with --gallery or --gallery-page";
 }
 
 }  // namespace
@@ -99,7 +116,10 @@ std::string UsageText() {
            "  --data-dir DIR      folder of the saved data (default $XDG_DATA_HOME/sinkhole)\n"
            "  --cache-dir DIR     folder of the temporary cache (default $XDG_CACHE_HOME/sinkhole)\n"
            "  --content-dir DIR   folder of the game content (default: found from the program's\n"
-           "                      folder, ../share/sinkhole/content when installed)\n";
+           "                      folder, ../share/sinkhole/content when installed)\n"
+           "  --gallery           show the gallery of what the engine can show, one page per\n"
+           "                      piece, instead of the game; without a window, list its pages\n"
+           "  --gallery-page NAME open the gallery at page NAME (with --screenshot: take that page)\n";
 }
 
 std::string StageOutOfRange(int stage, int stageCount) {
@@ -144,10 +164,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         if (rule->text) {
             result.options.*rule->text = value;
         } else {
-            result.error = rule->number(result.options, value);
+            result.error = rule->read(result.options, value);
             if (!result.error.empty()) return result;
         }
     }
+    result.error = GalleryConflict(result.options);
     return result;
 }
 

@@ -32,6 +32,11 @@ struct Options {
     std::string dataDir;
     std::string cacheDir;
     std::string contentDir;
+    /// Show the gallery of what the engine can show instead of the game.
+    bool gallery = false;
+    /// The gallery page to open first (--gallery-page sets `gallery` too);
+    /// checked against the content's pages once they are loaded.
+    std::string galleryPage;
 };
 
 struct ParseResult {
@@ -41,6 +46,7 @@ struct ParseResult {
 
 /// Reads `--name value` and `--name=value` options; a later option replaces an
 /// earlier one. Values may not be empty; numbers must be in their option's range.
+/// The gallery plays no game: --autoplay and --stage do not go with it.
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 std::string UsageText();
 

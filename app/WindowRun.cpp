@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/GameStart.h"
+#include "app/gallery/GalleryStart.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/session/GameSession.h"
 #include "platform/graphics/PngFile.h"
@@ -44,7 +45,7 @@ std::optional<Running> Start(const Options& options, bool visible) {
     running.window = std::move(window.Value());
     std::printf("sinkhole: %s\n", running.window->Description().c_str());
 
-    auto session = StartGame(options);
+    auto session = options.gallery ? Gallery::StartGallery(options.contentDir, options.galleryPage) : StartGame(options);
     if (!session) {
         std::fprintf(stderr, "sinkhole: %s\n", session.ErrorText().c_str());
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
-// Runs the game with the renderer: in a window that a person plays (or the
-// built-in player, with --autoplay), or offscreen to take a screenshot.
+// Runs the game (or, with --gallery, the gallery) with the renderer: in a
+// window that a person plays (or the built-in player, with --autoplay), or
+// offscreen to take a screenshot.
 
 #include "app/CommandLine.h"
 

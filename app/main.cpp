@@ -1,5 +1,6 @@
 // The sinkhole executable: parses the command line, sets up the engine and
-// runs the game scene in a window when a display is there, else headless.
+// runs the game scene (or the gallery) in a window when a display is there,
+// else headless (the gallery then lists its pages).
 
 #include <cstdio>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
+#include "app/gallery/GalleryStart.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/Files.h"
 #include "platform/storage/KeyValueStore.h"
@@ -26,6 +28,19 @@ Engine::Result<std::string> ContentFolder(const App::Options& options) {
     auto found = Engine::AppPaths::DefaultContentFolder();
     if (!found) return Engine::Error{found.ErrorText() + "; give the content folder with --content-dir"};
     return found.Value().string();
+}
+
+/// Without a window the gallery has nothing to show: lists its pages instead.
+int ListGalleryPages(const App::Options& options, const std::string& noWindow) {
+    auto pages = Gallery::ListGalleryPages(options.contentDir, options.galleryPage);
+    if (!pages) {
+        std::fprintf(stderr, "sinkhole: %s\n", pages.ErrorText().c_str());
+        return 1;
+    }
+    std::printf("sinkhole: no window to show the gallery in (%s); its pages, each opened with --gallery-page NAME:\n",
+                noWindow.c_str());
+    for (const Gallery::GalleryEntry& page : pages.Value()) std::printf("  %-24s %s\n", page.name.c_str(), page.title.c_str());
+    return 0;
 }
 
 int Run(const App::Options& options) {
@@ -61,6 +76,8 @@ int Run(const App::Options& options) {
         code = App::RunScreenshot(run);
     } else if (!run.headless && Engine::Window::DisplayAvailable(noDisplay)) {
         code = App::RunWindow(run);
+    } else if (run.gallery) {
+        code = ListGalleryPages(run, run.headless ? "--headless" : "no display: " + noDisplay);
     } else {
         if (!run.headless) {
             std::printf("sinkhole %s: no display (%s); running the headless autoplay demo.\n", SINKHOLE_VERSION, noDisplay.c_str());

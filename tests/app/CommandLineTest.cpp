@@ -25,18 +25,20 @@ void ExpectSameOptions(const Options& actual, const Options& expected) {
     EXPECT_EQ(actual.dataDir, expected.dataDir);
     EXPECT_EQ(actual.cacheDir, expected.cacheDir);
     EXPECT_EQ(actual.contentDir, expected.contentDir);
+    EXPECT_EQ(actual.gallery, expected.gallery);
+    EXPECT_EQ(actual.galleryPage, expected.galleryPage);
 }
 
 TEST(CommandLine, NothingGivenKeepsTheDefaults) {
     const ParseResult parsed = ParseCommandLine({});
     EXPECT_EQ(parsed.error, "");
     const Options& o = parsed.options;
-    EXPECT_FALSE(o.help || o.version || o.headless || o.autoplay || o.framesGiven || o.frameStats);
+    EXPECT_FALSE(o.help || o.version || o.headless || o.autoplay || o.framesGiven || o.frameStats || o.gallery);
     EXPECT_EQ(o.frames, 600);
     EXPECT_EQ(o.stages, 3);
     EXPECT_EQ(o.stage, std::nullopt);
     EXPECT_EQ(o.seed, 1u);
-    EXPECT_TRUE(o.screenshot.empty() && o.dataDir.empty() && o.cacheDir.empty() && o.contentDir.empty());
+    EXPECT_TRUE(o.screenshot.empty() && o.dataDir.empty() && o.cacheDir.empty() && o.contentDir.empty() && o.galleryPage.empty());
 }
 
 struct AcceptedCase {
@@ -101,6 +103,32 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"AttachedValueMayStartWithDashes", {"--screenshot=--x.png"}, [](Options& o) { o.screenshot = "--x.png"; }}),
     [](const auto& info) { return info.param.name; });
 
+// The gallery with the options that apply to it; a page name implies the gallery.
+INSTANTIATE_TEST_SUITE_P(
+    Gallery, CommandLineAccepts,
+    ::testing::Values(
+        AcceptedCase{"Gallery", {"--gallery"}, [](Options& o) { o.gallery = true; }},
+        AcceptedCase{"PageImpliesTheGallery", {"--gallery-page", "UiText"}, [](Options& o) {
+            o.gallery = true;
+            o.galleryPage = "UiText";
+        }},
+        AcceptedCase{"PageAttached", {"--gallery-page=UiGrid"}, [](Options& o) {
+            o.gallery = true;
+            o.galleryPage = "UiGrid";
+        }},
+        AcceptedCase{"PageScreenshot", {"--gallery-page", "UiShadows", "--screenshot", "page.png", "--frames", "12", "--headless"},
+                     [](Options& o) {
+                         o.gallery = o.headless = o.framesGiven = true;
+                         o.galleryPage = "UiShadows";
+                         o.screenshot = "page.png";
+                         o.frames = 12;
+                     }},
+        AcceptedCase{"LaterPageReplacesEarlier", {"--gallery-page", "UiText", "--gallery", "--gallery-page=UiGrid"}, [](Options& o) {
+            o.gallery = true;
+            o.galleryPage = "UiGrid";
+        }}),
+    [](const auto& info) { return info.param.name; });
+
 struct RejectedCase {
     std::string name;
     std::vector<std::string> arguments;
@@ -156,7 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectedCase{"EmptySeed", {"--seed", ""}, "--seed needs a value, got an empty one"},
                       RejectedCase{"EmptyAttachedStages", {"--stages="}, "--stages needs a value, got an empty one"},
                       RejectedCase{"EmptyAttachedStage", {"--stage="}, "--stage needs a value, got an empty one"},
-                      RejectedCase{"EmptyAttachedScreenshot", {"--screenshot="}, "--screenshot needs a value, got an empty one"}),
+                      RejectedCase{"EmptyAttachedScreenshot", {"--screenshot="}, "--screenshot needs a value, got an empty one"},
+                      RejectedCase{"TrailingGalleryPage", {"--gallery-page"}, "--gallery-page needs a value"},
+                      RejectedCase{"EmptyGalleryPage", {"--gallery-page="}, "--gallery-page needs a value, got an empty one"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,7 +200,21 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectedCase{"ShortWithEquals", {"-h=1"}, "unknown option '-h=1'"},
                       RejectedCase{"Bare", {"stage3"}, "unknown option 'stage3'"},
                       RejectedCase{"PrefixOfAnOption", {"--stag", "3"}, "unknown option '--stag'"},
-                      RejectedCase{"FirstErrorWins", {"--stages", "0", "--bogus"}, StagesRange + "'0'"}),
+                      RejectedCase{"FirstErrorWins", {"--stages", "0", "--bogus"}, StagesRange + "'0'"},
+                      RejectedCase{"GalleryWithValue", {"--gallery=UiText"}, "--gallery takes no value, got '--gallery=UiText'"}),
+    [](const auto& info) { return info.param.name; });
+
+// The gallery plays no game: the game's own options are refused with it, in
+// either order and whichever of the two gallery options is given.
+const std::string AutoplayNotWithGallery = "--autoplay is for the game; it does not go with --gallery or --gallery-page";
+const std::string StageNotWithGallery = "--stage is for the game; it does not go with --gallery or --gallery-page";
+
+INSTANTIATE_TEST_SUITE_P(
+    GalleryConflicts, CommandLineRejects,
+    ::testing::Values(RejectedCase{"AutoplayAfterGallery", {"--gallery", "--autoplay"}, AutoplayNotWithGallery},
+                      RejectedCase{"AutoplayBeforePage", {"--autoplay", "--gallery-page", "UiText"}, AutoplayNotWithGallery},
+                      RejectedCase{"StageWithGallery", {"--stage", "2", "--gallery"}, StageNotWithGallery},
+                      RejectedCase{"StageWithPage", {"--gallery-page=UiText", "--stage=1"}, StageNotWithGallery}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/gallery/GalleryComponents.h"
 #include "game/GameComponents.h"
 #include "game/content/ContentRules.h"
 #include "platform/content/ContentLibrary.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     }
 
     Game::RegisterGameComponents();
+    Gallery::RegisterGalleryComponents();
     Engine::ContentLibrary library(*folder);
     const auto problems = Game::CheckGameContent(library);
     for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());

@@ -1,0 +1,15 @@
+#pragma once
+// The pictures the gallery's pages name, drawn in code so that the gallery
+// needs no picture files:
+//   the sprite atlas "Gallery": white shapes that an image's colour tints
+//   ("Gallery/Circle", "Gallery/Ring", "Gallery/Diamond", "Gallery/Star") and
+//   a coloured badge shown as it is ("Gallery/Badge"), 64 x 64 pixels each;
+//   the texture "GalleryTiles": 128 x 128 pixels of coloured tiles, for raw images.
+
+namespace Gallery {
+
+/// Registers the atlas, its sprites and the texture under the names above,
+/// replacing what was registered under them.
+void RegisterGalleryAssets();
+
+}  // namespace Gallery

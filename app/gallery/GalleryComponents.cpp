@@ -1,0 +1,19 @@
+#include "app/gallery/GalleryComponents.h"
+
+#include "app/gallery/GalleryAssets.h"
+#include "app/gallery/GalleryMenu.h"
+#include "app/gallery/GalleryPage.h"
+#include "app/gallery/Gradient.h"
+#include "app/gallery/HoldPressed.h"
+
+namespace Gallery {
+
+void RegisterGalleryComponents() {
+    Engine::RegisterComponent<GalleryMenu>();
+    Engine::RegisterComponent<GalleryPage>();
+    Engine::RegisterComponent<HoldPressed>();
+    Engine::RegisterComponent<Gradient>();
+    RegisterGalleryAssets();
+}
+
+}  // namespace Gallery
