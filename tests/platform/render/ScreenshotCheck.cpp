@@ -5,23 +5,14 @@
 //
 //   render_screenshot_check TITLE.png PLAY.png
 
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <set>
-#include <string>
-#include <vector>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
+#include "tests/platform/render/PictureChecks.h"
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using namespace Screenshots;
 
 // The content's colours: the ground and the runners.
 constexpr Rgb Ground{0x7B, 0xC9, 0x6F};
@@ -34,31 +25,7 @@ constexpr double MostLight = 1.1;
 
 constexpr double LeastGroundShare = 0.05;  // of the play frame
 constexpr int LeastRunnerPixels = 40;
-constexpr int LeastDistinctColours = 16;
-constexpr double MostSameColourShare = 0.97;
 constexpr double LeastDifferentShare = 0.01;
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-
-    Rgb At(int i) const {
-        const unsigned char* p = pixels.get() + 3 * i;
-        return {p[0], p[1], p[2]};
-    }
-    int Count() const { return width * height; }
-};
-
-bool Load(const char* file, Picture& picture) {
-    int channels = 0;
-    picture.pixels.reset(stbi_load(file, &picture.width, &picture.height, &channels, 3));
-    if (!picture.pixels) {
-        std::fprintf(stderr, "cannot read %s: %s\n", file, stbi_failure_reason());
-        return false;
-    }
-    return true;
-}
 
 /// True when `p` is `target` scaled by some light level, within the tolerance.
 bool IsLit(const Rgb& p, const Rgb& target) {
@@ -74,36 +41,6 @@ int CountLit(const Picture& picture, const Rgb& target) {
     int count = 0;
     for (int i = 0; i < picture.Count(); ++i) count += IsLit(picture.At(i), target) ? 1 : 0;
     return count;
-}
-
-bool NotBlank(const char* name, const Picture& picture) {
-    std::set<int> colours;
-    int most = 0;
-    std::vector<int> counts(1 << 15, 0);
-    for (int i = 0; i < picture.Count(); ++i) {
-        const Rgb p = picture.At(i);
-        const int key = ((p.r >> 3) << 10) | ((p.g >> 3) << 5) | (p.b >> 3);
-        colours.insert(key);
-        most = std::max(most, ++counts[static_cast<std::size_t>(key)]);
-    }
-    const double sameShare = static_cast<double>(most) / picture.Count();
-    std::printf("%s: %d x %d, %zu distinct colours, the commonest covers %.1f%%\n", name, picture.width, picture.height,
-                colours.size(), 100.0 * sameShare);
-    return static_cast<int>(colours.size()) >= LeastDistinctColours && sameShare <= MostSameColourShare;
-}
-
-double DifferentShare(const Picture& a, const Picture& b) {
-    int different = 0;
-    for (int i = 0; i < a.Count(); ++i) {
-        const Rgb p = a.At(i), q = b.At(i);
-        if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24) ++different;
-    }
-    return static_cast<double>(different) / a.Count();
-}
-
-bool Check(bool ok, const char* what) {
-    std::printf("%s: %s\n", ok ? "ok  " : "FAIL", what);
-    return ok;
 }
 
 }  // namespace
