@@ -11,7 +11,6 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/common/CaseName.h"
 
@@ -19,6 +18,16 @@ namespace Gallery {
 namespace {
 
 using Engine::SceneObject;
+
+/// Presses and releases the pointer over the centre of a UI element, a frame each.
+void ClickAt(Game::GameSession& session, SceneObject& element) {
+    Engine::Vec2 centre(0.0f);
+    for (const Engine::Vec3& c : element.GetComponent<Engine::RectTransform>()->WorldCorners()) centre += Engine::Vec2(c.x, c.y) * 0.25f;
+    session.GetInput().QueuePointerDown(centre);
+    session.Step();
+    session.GetInput().QueuePointerUp(centre);
+    session.Step();
+}
 
 /// The gallery of the shipped content, started on its menu.
 class GalleryRun : public ::testing::Test {
@@ -49,6 +58,7 @@ protected:
     std::string HeaderTitle() { return Find("Header/Title").GetComponent<Engine::Text>()->GetText(); }
     bool BackShown() { return Find("Header/BackButton").ActiveSelf(); }
     int PageAreaChildren() { return Find("Page").GetTransform().ChildCount(); }
+    void Click(SceneObject& element) { ClickAt(*session, element); }
     /// The page the test opens: not the first, so a page picked by position is seen.
     const GalleryEntry& SecondPage() { return menu->Pages()[1]; }
 
@@ -95,10 +105,7 @@ TEST_F(GalleryRun, TheMenuListsEveryPageFileInOrderWithItsTitle) {
 
 TEST_F(GalleryRun, AClickOnAnEntryOpensItsPage) {
     const GalleryEntry& page = SecondPage();
-    Engine::Button* entry = Find("Menu/Entries/" + page.name).GetComponent<Engine::Button>();
-    ASSERT_NE(entry, nullptr);
-    entry->OnClick().Invoke();
-    session->Step();
+    Click(Find("Menu/Entries/" + page.name));
     ExpectPageShown(page);
     EXPECT_NE(Find("Page").GetTransform().Find(page.content->Root()->Name()), nullptr);
 }
@@ -127,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BackCase{"BackKey", [](Game::GameSession& s) { s.GetInput().QueueKeyDown(Engine::Key::Back); }},
                       BackCase{"BackButton",
                                [](Game::GameSession& s) {
-                                   s.GetScene().Find("UI")->GetTransform().Find("Header/BackButton")->Object().GetComponent<Engine::Button>()->OnClick().Invoke();
+                                   ClickAt(s, s.GetScene().Find("UI")->GetTransform().Find("Header/BackButton")->Object());
                                }}),
     Testing::CaseName());
 
