@@ -119,7 +119,7 @@ std::string UsageText() {
            "                      folder, ../share/sinkhole/content when installed)\n"
            "  --gallery           show the gallery of what the engine can show, one page per\n"
            "                      piece, instead of the game; without a window, list its pages\n"
-           "  --gallery-page NAME open the gallery at page NAME (with --screenshot: take that page)\n";
+           "  --gallery-page NAME open the gallery at page NAME (with --screenshot: that page)\n";
 }
 
 std::string StageOutOfRange(int stage, int stageCount) {
