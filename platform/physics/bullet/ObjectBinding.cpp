@@ -109,6 +109,7 @@ void ObjectBinding::Remove() {
     }
     standIn.object = nullptr;
     bodyShape = nullptr;
+    hasOwnObjects = false;
 }
 
 std::unique_ptr<ColliderEntry> ObjectBinding::Detach(ColliderEntry& entry) {
@@ -164,7 +165,6 @@ void ObjectBinding::Rebuild() {
     }
 
     if (body) BuildBody(velocity, angularVelocity);
-    riders = false;
     for (const auto& entry : colliders) {
         if (entry.get() == bodyShape) continue;
         if (body && !entry->trigger) {
@@ -173,7 +173,6 @@ void ObjectBinding::Rebuild() {
             continue;
         }
         BuildOwnObject(*entry);
-        if (body) riders = true;
     }
     pushPending = false;
     // A pose set through a kinematic body reaches the transform after the next step.
@@ -242,6 +241,7 @@ void ObjectBinding::BuildOwnObject(ColliderEntry& entry) {
     }
     entry.object = &o;
     world.addCollisionObject(&o);
+    hasOwnObjects = true;
     if (!entry.trigger) WakeBodiesAround(world, o);
 }
 
@@ -292,7 +292,7 @@ void ObjectBinding::Push(bool forStep) {
         kinematicMoved = setThroughBody && rigidBody->isKinematicObject();
     }
     setThroughBody = false;
-    MoveOwnObjects();
+    if (hasOwnObjects) MoveOwnObjects();
 }
 
 void ObjectBinding::WriteBack() {
@@ -307,7 +307,8 @@ void ObjectBinding::WriteBack() {
     writtenPosition = position;
     writtenRotation = rotation;
     version = transform.Version();
-    if (riders) MoveOwnObjects();
+    // Trigger colliders riding on the body follow it.
+    if (hasOwnObjects) MoveOwnObjects();
 }
 
 }  // namespace Engine::PhysicsInternal

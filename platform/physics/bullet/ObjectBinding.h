@@ -101,8 +101,8 @@ private:
     Quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
     /// A kinematic body was moved through the Rigidbody: write back after the step.
     bool kinematicMoved = false;
-    /// Trigger colliders ride on the body: they follow it after each step.
-    bool riders = false;
+    /// Some collider has a Bullet object of its own (a static one, or a trigger riding on the body).
+    bool hasOwnObjects = false;
 };
 
 }  // namespace Engine::PhysicsInternal
