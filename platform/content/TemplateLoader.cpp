@@ -14,7 +14,7 @@ namespace {
 
 struct PendingComponent {
     Component* component;
-    const Json* spec;
+    const Json* description;
     std::string objectPath;
 };
 
@@ -37,7 +37,7 @@ public:
             const Json& objects = document["objects"];
             if (!objects.is_array()) context.Fail("'objects' must be a list");
             if (document.size() != 1) context.Fail("a scene file holds only 'objects'");
-            for (const Json& spec : objects) BuildObject(spec, nullptr, "", target.Name(), 1);
+            for (const Json& description : objects) BuildObject(description, nullptr, "", target.Name(), 1);
         } else {
             BuildObject(document, nullptr, "", target.Name(), 1);
         }
@@ -46,18 +46,18 @@ public:
 
 private:
     // `depth` counts the objects from the root down to this one, the root being 1.
-    void BuildObject(const Json& spec, SceneObject* parent, const std::string& parentPath, const std::string& fallbackName,
+    void BuildObject(const Json& description, SceneObject* parent, const std::string& parentPath, const std::string& fallbackName,
                      int depth) {
         context.component.clear();
         context.field.clear();
-        if (!spec.is_object()) {
+        if (!description.is_object()) {
             context.objectPath = parentPath;
-            context.Fail("expected an object description, got " + JsonKind(spec));
+            context.Fail("expected an object description, got " + JsonKind(description));
         }
         std::string name = fallbackName;
         // Until it is made, a copy goes by its template's name, as its root usually does.
-        if (const auto it = spec.find("template"); it != spec.end() && it->is_string()) name = it->get<std::string>();
-        if (const auto it = spec.find("name"); it != spec.end()) {
+        if (const auto it = description.find("template"); it != description.end() && it->is_string()) name = it->get<std::string>();
+        if (const auto it = description.find("name"); it != description.end()) {
             context.objectPath = parentPath;
             context.field = "name";
             if (!it->is_string()) context.Fail("expected a text, got " + JsonKind(*it));
@@ -66,12 +66,12 @@ private:
         }
         context.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
         if (depth > MaxObjectDepth) context.Fail("objects nest more than " + std::to_string(MaxObjectDepth) + " deep");
-        SceneObject& object = MakeObject(spec, name, parent, depth);
+        SceneObject& object = MakeObject(description, name, parent, depth);
         const std::string path = parentPath.empty() ? object.Name() : parentPath + "/" + object.Name();
         context.objectPath = path;
         RegisterPaths(object, path);
 
-        for (const auto& [key, value] : spec.items()) {
+        for (const auto& [key, value] : description.items()) {
             context.field = key;
             if (key == "name" || key == "components" || key == "children" || key == "template") continue;
             if (key == "tag") {
@@ -102,14 +102,14 @@ private:
         }
         context.field.clear();
 
-        if (const auto it = spec.find("components"); it != spec.end()) {
+        if (const auto it = description.find("components"); it != description.end()) {
             if (!it->is_array()) {
                 context.field = "components";
                 context.Fail("expected a list of components");
             }
             for (const Json& componentSpec : *it) AddComponent(object, componentSpec, path);
         }
-        if (const auto it = spec.find("children"); it != spec.end()) {
+        if (const auto it = description.find("children"); it != description.end()) {
             if (!it->is_array()) {
                 context.field = "children";
                 context.Fail("expected a list of objects");
@@ -120,9 +120,9 @@ private:
 
     // A plain object, or with "template": a copy of that template's root
     // (its properties below may then override the copy's).
-    SceneObject& MakeObject(const Json& spec, const std::string& name, SceneObject* parent, int depth) {
-        const auto it = spec.find("template");
-        if (it == spec.end()) return target.CreateObject(name, parent);
+    SceneObject& MakeObject(const Json& description, const std::string& name, SceneObject* parent, int depth) {
+        const auto it = description.find("template");
+        if (it == description.end()) return target.CreateObject(name, parent);
         context.field = "template";
         if (!it->is_string()) context.Fail("expected the name of a template, got " + JsonKind(*it));
         if (!context.findTemplate) context.Fail("templates cannot be referred to here");
@@ -137,7 +137,7 @@ private:
         }
         context.field.clear();
         SceneObject& copy = target.CopyObject(*source->Root(), parent);
-        if (spec.contains("name")) copy.SetName(name);
+        if (description.contains("name")) copy.SetName(name);
         return copy;
     }
 
@@ -168,17 +168,17 @@ private:
         return layer;
     }
 
-    void AddComponent(SceneObject& object, const Json& spec, const std::string& path) {
+    void AddComponent(SceneObject& object, const Json& description, const std::string& path) {
         context.objectPath = path;
         context.field.clear();
-        if (!spec.is_object()) context.Fail("expected a component description, got " + JsonKind(spec));
-        const auto typeIt = spec.find("type");
-        if (typeIt == spec.end() || !typeIt->is_string()) context.Fail("a component needs a \"type\" text");
+        if (!description.is_object()) context.Fail("expected a component description, got " + JsonKind(description));
+        const auto typeIt = description.find("type");
+        if (typeIt == description.end() || !typeIt->is_string()) context.Fail("a component needs a \"type\" text");
         const std::string typeName = typeIt->get<std::string>();
         const ComponentType* type = ComponentTypes::Find(typeName);
         if (!type) context.Fail("unknown component type '" + typeName + "'");
         Component* component = object.AddComponent(*type);
-        components.push_back({component, &spec, path});
+        components.push_back({component, &description, path});
     }
 
     void LoadComponent(const PendingComponent& pending) {
@@ -186,14 +186,14 @@ private:
         context.objectPath = pending.objectPath;
         context.component = component.Type().Name();
         context.field.clear();
-        if (const auto it = pending.spec->find("enabled"); it != pending.spec->end()) {
+        if (const auto it = pending.description->find("enabled"); it != pending.description->end()) {
             context.field = "enabled";
             bool enabled = true;
             FieldCodec<bool>::Load(enabled, *it, context);
             component.SetEnabled(enabled);
             context.field.clear();
         }
-        LoadFields(component.Type().Fields(), component.Type().FieldTarget(component), *pending.spec, context,
+        LoadFields(component.Type().Fields(), component.Type().FieldTarget(component), *pending.description, context,
                    {"type", "enabled"});
         context.component.clear();
     }

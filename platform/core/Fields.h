@@ -88,7 +88,7 @@ public:
     }
 
 private:
-    // Refers into the list's vector: use the spec before describing the next field.
+    // Refers into the list's vector: use this field's entry before describing the next field.
     FieldInfo& info;
     M C::*member;
     M initial;

@@ -41,24 +41,24 @@ TemplateRef StampedeTemplate(const TemplateRef& runner) {
 
 }  // namespace
 
-TemplateRef StageTemplate(const std::string& name, std::initializer_list<GenSpec> gens) {
+TemplateRef StageTemplate(const std::string& name, std::initializer_list<GeneratorSetup> gens) {
     TemplateRef runner = RunnerTemplate();
     TemplateRef group = StampedeTemplate(runner);
     auto stage = std::make_shared<Template>(name);
     SceneObject& root = stage->CreateObject(name);
     root.AddComponent<Stage>();
     int i = 0;
-    for (const GenSpec& spec : gens) {
+    for (const GeneratorSetup& setup : gens) {
         SceneObject& object = stage->CreateObject("Gen" + std::to_string(++i), &root);
         object.GetTransform().SetLocalPosition({static_cast<float>(i * 3), 0.0f, 20.0f});
         EnemyGen* gen = object.AddComponent<EnemyGen>();
-        gen->enemyCount = spec.count;
-        gen->enemyStampede = spec.stampede;
+        gen->enemyCount = setup.count;
+        gen->enemyStampede = setup.stampede;
         gen->enemyTemplate = runner;
         gen->enemyStampedeTemplate = group;
-        gen->delayTime = spec.delay;
+        gen->delayTime = setup.delay;
         gen->intervalTime = 0.5f;
-        object.SetActive(spec.active);
+        object.SetActive(setup.active);
     }
     return stage;
 }

@@ -12,7 +12,7 @@ namespace Testing {
 
 /// One generator of a stage. The generators stand at x = 3, 6, 9 ... and
 /// z = 20 and put out a unit every 0.5 s after their delay.
-struct GenSpec {
+struct GeneratorSetup {
     int count;
     bool stampede;
     bool active = true;
@@ -20,6 +20,6 @@ struct GenSpec {
 };
 
 /// A stage named `name` with a generator for each of `gens`.
-Engine::TemplateRef StageTemplate(const std::string& name, std::initializer_list<GenSpec> gens);
+Engine::TemplateRef StageTemplate(const std::string& name, std::initializer_list<GeneratorSetup> gens);
 
 }  // namespace Testing
