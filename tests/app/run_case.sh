@@ -32,7 +32,10 @@ for argument in "$@"; do
     set -- "$@" "$(printf '%s' "$argument" | sed "s|@TMP@|$work|g")"
 done
 if [ -n "$display" ]; then
-    set -- xvfb-run -a -s "-screen 0 720x1280x24" "$program" "$@"
+    # The X authority file lives in the case's own folder: xvfb-run's own
+    # temporary folder is sometimes not empty when it removes it, and it then
+    # exits 5 in place of the program's code.
+    set -- xvfb-run -a -f "$work/Xauthority" -s "-screen 0 720x1280x24" "$program" "$@"
 else
     set -- "$program" "$@"
 fi

@@ -28,7 +28,8 @@ if [ -z "$pages" ]; then
     exit 1
 fi
 
-xvfb-run -a -s "-screen 0 720x1280x24" sh -eu -c '
+# The X authority file lives in the work folder (see tests/app/run_case.sh).
+xvfb-run -a -f "$work/Xauthority" -s "-screen 0 720x1280x24" sh -eu -c '
     sinkhole=$1 content=$2 work=$3 frames=$4
     shift 4
     shoot() {

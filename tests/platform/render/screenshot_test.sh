@@ -19,10 +19,11 @@ play_frames=360
 
 rm -rf "$work"
 mkdir -p "$work"
+# Each X authority file lives in the work folder (see tests/app/run_case.sh).
 shoot() {
     name=$1
     shift
-    xvfb-run -a -s "-screen 0 720x1280x24" "$sinkhole" --content-dir "$content" --data-dir "$work/data-$name" \
+    xvfb-run -a -f "$work/Xauthority-$name" -s "-screen 0 720x1280x24" "$sinkhole" --content-dir "$content" --data-dir "$work/data-$name" \
         --cache-dir "$work/cache" --screenshot "$work/$name.png" "$@"
 }
 shoot title --frames 30
