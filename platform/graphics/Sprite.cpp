@@ -13,6 +13,13 @@ Sprite::Sprite(std::string spriteName, std::shared_ptr<Texture> spriteTexture, c
                   "sprite '" + name + "' lies outside its texture");
 }
 
+void Sprite::SetBorder(const RectOffset& value) {
+    ENGINE_ASSERT(value.left >= 0.0f && value.right >= 0.0f && value.top >= 0.0f && value.bottom >= 0.0f &&
+                      value.Horizontal() <= pixelRect.Width() && value.Vertical() <= pixelRect.Height(),
+                  "the border of sprite '" + name + "' does not fit its rectangle");
+    border = value;
+}
+
 Vec2 Sprite::UvMin() const {
     if (!texture || texture->Width() == 0 || texture->Height() == 0) return Vec2(0.0f);
     return pixelRect.Min() / Vec2(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
