@@ -2,15 +2,17 @@
 
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
+#include "platform/core/EngineContext.h"
 #include "platform/storage/Prefs.h"
 
 namespace App {
 
 using namespace Engine;
 
-Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options) {
+Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options, KeyValueStore* store) {
     Game::SessionSettings settings;
     settings.contentDir = options.contentDir;
+    settings.store = store;
     auto created = Game::GameSession::Create(settings);
     if (!created) return Error{"cannot load the game: " + created.ErrorText()};
     std::unique_ptr<Game::GameSession> session = std::move(created.Value());
@@ -21,6 +23,7 @@ Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options) {
         const Game::World* world = conductor->world.Get();
         if (!world) return Error{"cannot start at --stage " + std::to_string(*options.stage) + ": the game scene has no World"};
         if (*options.stage > world->StageCount()) return Error{StageOutOfRange(*options.stage, world->StageCount())};
+        ActiveContext active(session->Context());
         Prefs::SetInt(Game::World::StageNumberKey, *options.stage);
     }
     return session;

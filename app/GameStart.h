@@ -6,12 +6,14 @@
 #include "app/CommandLine.h"
 #include "game/session/GameSession.h"
 #include "platform/core/Result.h"
+#include "platform/storage/KeyValueStore.h"
 
 namespace App {
 
 /// Loads the game from options.contentDir and, with --stage, saves the stage to
 /// start at once it is known to be one of the content's stages. The error is a
-/// line to show as it is. Prefs must be bound.
-Engine::Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options);
+/// line to show as it is. The session's saved data is `store` (not owned; it
+/// outlives the session).
+Engine::Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options, Engine::KeyValueStore* store);
 
 }  // namespace App

@@ -59,8 +59,8 @@ private:
 
 }  // namespace
 
-int RunHeadless(const Options& options) {
-    auto started = StartGame(options);
+int RunHeadless(const Options& options, KeyValueStore& store) {
+    auto started = StartGame(options, &store);
     if (!started) {
         std::fprintf(stderr, "sinkhole: %s\n", started.ErrorText().c_str());
         return 1;

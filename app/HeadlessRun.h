@@ -3,10 +3,11 @@
 // number of stages and a line per stage and a summary are printed.
 
 #include "app/CommandLine.h"
+#include "platform/storage/KeyValueStore.h"
 
 namespace App {
 
 /// Returns the process exit code.
-int RunHeadless(const Options& options);
+int RunHeadless(const Options& options, Engine::KeyValueStore& store);
 
 }  // namespace App

@@ -33,7 +33,7 @@ struct Running {
     std::unique_ptr<Renderer> renderer;
 };
 
-std::optional<Running> Start(const Options& options, bool visible) {
+std::optional<Running> Start(const Options& options, KeyValueStore& store, bool visible) {
     Running running;
     WindowSettings settings;
     settings.visible = visible;
@@ -45,7 +45,8 @@ std::optional<Running> Start(const Options& options, bool visible) {
     running.window = std::move(window.Value());
     std::printf("sinkhole: %s\n", running.window->Description().c_str());
 
-    auto session = options.gallery ? Gallery::StartGallery(options.contentDir, options.galleryPage) : StartGame(options);
+    auto session = options.gallery ? Gallery::StartGallery(options.contentDir, options.galleryPage, &store)
+                                   : StartGame(options, &store);
     if (!session) {
         std::fprintf(stderr, "sinkhole: %s\n", session.ErrorText().c_str());
         return std::nullopt;
@@ -70,8 +71,8 @@ void PrintFrameStats(const FrameStats& frames, const FrameStats& work) {
 
 }  // namespace
 
-int RunWindow(const Options& options) {
-    std::optional<Running> running = Start(options, true);
+int RunWindow(const Options& options, KeyValueStore& store) {
+    std::optional<Running> running = Start(options, store, true);
     if (!running) return 1;
     Window& window = *running->window;
     Renderer& renderer = *running->renderer;
@@ -118,8 +119,8 @@ int RunWindow(const Options& options) {
     return 0;
 }
 
-int RunScreenshot(const Options& options) {
-    std::optional<Running> running = Start(options, false);
+int RunScreenshot(const Options& options, KeyValueStore& store) {
+    std::optional<Running> running = Start(options, store, false);
     if (!running) return 1;
     Renderer& renderer = *running->renderer;
     Game::GameSession& session = *running->session;

@@ -4,16 +4,17 @@
 // offscreen to take a screenshot.
 
 #include "app/CommandLine.h"
+#include "platform/storage/KeyValueStore.h"
 
 namespace App {
 
 /// Plays in a window until it is closed (or, with --frames, that many frames
 /// have run). Returns the process exit code.
-int RunWindow(const Options& options);
+int RunWindow(const Options& options, Engine::KeyValueStore& store);
 
 /// Renders --frames frames (at least one) offscreen, driven by the built-in
 /// player with --autoplay, and writes the last one to the --screenshot file.
 /// Needs a display for the GL context. Returns the process exit code.
-int RunScreenshot(const Options& options);
+int RunScreenshot(const Options& options, Engine::KeyValueStore& store);
 
 }  // namespace App

@@ -14,7 +14,6 @@
 #include "platform/files/AppPaths.h"
 #include "platform/files/Files.h"
 #include "platform/storage/KeyValueStore.h"
-#include "platform/storage/Prefs.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -68,14 +67,13 @@ int Run(const App::Options& options) {
         std::fprintf(stderr, "sinkhole: cannot open the saved data: %s\n", store.ErrorText().c_str());
         return 1;
     }
-    Engine::Prefs::Bind(store.Value().get());
 
     int code = 0;
     std::string noDisplay;
     if (!run.screenshot.empty()) {
-        code = App::RunScreenshot(run);
+        code = App::RunScreenshot(run, *store.Value());
     } else if (!run.headless && Engine::Window::DisplayAvailable(noDisplay)) {
-        code = App::RunWindow(run);
+        code = App::RunWindow(run, *store.Value());
     } else if (run.gallery) {
         code = ListGalleryPages(run, run.headless ? "--headless" : "no display: " + noDisplay);
     } else {
@@ -84,9 +82,8 @@ int Run(const App::Options& options) {
             run.headless = true;
             run.autoplay = true;
         }
-        code = App::RunHeadless(run);
+        code = App::RunHeadless(run, *store.Value());
     }
-    Engine::Prefs::Bind(nullptr);
     return code;
 }
 

@@ -108,7 +108,7 @@ std::shared_ptr<Texture> Upload(const char* name, int width, int height, const P
     return texture;
 }
 
-void RegisterAtlas() {
+void RegisterAtlas(EngineContext& context) {
     Pixels pixels(Cell * AtlasSprites, Cell);
     DrawShape(pixels, 0, [](float x, float y) { return x * x + y * y <= 0.9f * 0.9f; });
     DrawShape(pixels, 1, [](float x, float y) {
@@ -123,11 +123,11 @@ void RegisterAtlas() {
     for (int i = 0; i < AtlasSprites; ++i) {
         (void)atlas->AddSprite(names[static_cast<std::size_t>(i)], Rect(static_cast<float>(i * Cell), 0.0f, Cell, Cell));
     }
-    SpriteAtlas::Register(atlas);
+    SpriteAtlas::Register(context, atlas);
 }
 
 /// Tiles whose hue runs left to right and lightness top to bottom, a white line between them.
-void RegisterTiles() {
+void RegisterTiles(EngineContext& context) {
     Pixels pixels(TileTexture, TileTexture);
     constexpr int Tile = TileTexture / Tiles;
     constexpr std::array<Rgba, Tiles> hues{{{239, 83, 80, 255}, {255, 183, 77, 255}, {102, 187, 106, 255}, {66, 165, 245, 255}}};
@@ -140,14 +140,14 @@ void RegisterTiles() {
             pixels.Set(x, y, line ? Rgba{255, 255, 255, 255} : Rgba{shade(hue.r), shade(hue.g), shade(hue.b), 255});
         }
     }
-    AssetRegistry<Texture>::Add("GalleryTiles", Upload("GalleryTiles", TileTexture, TileTexture, pixels));
+    AssetRegistry<Texture>::Of(context).Add("GalleryTiles", Upload("GalleryTiles", TileTexture, TileTexture, pixels));
 }
 
 }  // namespace
 
-void RegisterGalleryAssets() {
-    RegisterAtlas();
-    RegisterTiles();
+void RegisterGalleryAssets(EngineContext& context) {
+    RegisterAtlas(context);
+    RegisterTiles(context);
 }
 
 }  // namespace Gallery

@@ -6,10 +6,12 @@
 //   a coloured badge shown as it is ("Gallery/Badge"), 64 x 64 pixels each;
 //   the texture "GalleryTiles": 128 x 128 pixels of coloured tiles, for raw images.
 
+#include "platform/core/EngineContext.h"
+
 namespace Gallery {
 
-/// Registers the atlas, its sprites and the texture under the names above,
-/// replacing what was registered under them.
-void RegisterGalleryAssets();
+/// Registers the atlas, its sprites and the texture under the names above in
+/// `context`, replacing what was registered under them there.
+void RegisterGalleryAssets(Engine::EngineContext& context);
 
 }  // namespace Gallery

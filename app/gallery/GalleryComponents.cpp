@@ -1,6 +1,5 @@
 #include "app/gallery/GalleryComponents.h"
 
-#include "app/gallery/GalleryAssets.h"
 #include "app/gallery/GalleryMenu.h"
 #include "app/gallery/GalleryPage.h"
 #include "app/gallery/Gradient.h"
@@ -13,7 +12,6 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<GalleryPage>();
     Engine::RegisterComponent<HoldPressed>();
     Engine::RegisterComponent<Gradient>();
-    RegisterGalleryAssets();
 }
 
 }  // namespace Gallery

@@ -1,5 +1,6 @@
 #include "app/gallery/GalleryStart.h"
 
+#include "app/gallery/GalleryAssets.h"
 #include "app/gallery/GalleryComponents.h"
 #include "app/gallery/GalleryMenu.h"
 #include "game/GameComponents.h"
@@ -10,10 +11,13 @@ namespace Gallery {
 
 using namespace Engine;
 
-Result<std::unique_ptr<Game::GameSession>> StartGallery(const std::filesystem::path& contentDir, const std::string& page) {
+Result<std::unique_ptr<Game::GameSession>> StartGallery(const std::filesystem::path& contentDir, const std::string& page,
+                                                         KeyValueStore* store) {
     RegisterGalleryComponents();
     Game::SessionSettings settings;
     settings.contentDir = contentDir;
+    settings.store = store;
+    settings.registerAssets = RegisterGalleryAssets;
     settings.sceneName = GallerySceneName;
     settings.gameRules = false;
     auto created = Game::GameSession::Create(settings);
@@ -33,6 +37,10 @@ Result<std::unique_ptr<Game::GameSession>> StartGallery(const std::filesystem::p
 Result<std::vector<GalleryEntry>> ListGalleryPages(const std::filesystem::path& contentDir, const std::string& page) {
     Game::RegisterGameComponents();
     RegisterGalleryComponents();
+    // The pages are read in a context of their own that knows the pictures they name.
+    EngineContext context;
+    RegisterGalleryAssets(context);
+    ActiveContext active(context);
     ContentLibrary library(contentDir);
     auto pages = FindGalleryPages(library);
     if (!pages) return Error{"cannot load the gallery: " + pages.ErrorText()};

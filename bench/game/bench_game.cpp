@@ -13,7 +13,6 @@
 #include "game/screens/MainUI.h"
 #include "game/session/GameSession.h"
 #include "platform/storage/KeyValueStore.h"
-#include "platform/storage/Prefs.h"
 
 using namespace Engine;
 
@@ -38,14 +37,14 @@ void BM_HeaviestStageHeadless(benchmark::State& state) {
         state.SkipWithError(store.ErrorText().c_str());
         return;
     }
-    Prefs::Bind(store.Value().get());
     int peak = 0;
     double simulated = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        Prefs::SetInt(Game::World::StageNumberKey, HeaviestStage);
+        store.Value()->SetInt(Game::World::StageNumberKey, HeaviestStage);
         Game::SessionSettings settings;
         settings.contentDir = SINKHOLE_CONTENT_DIR;
+        settings.store = store.Value().get();
         auto session = Game::GameSession::Create(settings);
         if (!session) {
             state.SkipWithError(session.ErrorText().c_str());
@@ -70,7 +69,6 @@ void BM_HeaviestStageHeadless(benchmark::State& state) {
     }
     state.counters["peakRunners"] = peak;
     state.counters["xRealTime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
-    Prefs::Bind(nullptr);
     store.Value().reset();
     std::filesystem::remove_all(folder);
 }

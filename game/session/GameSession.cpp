@@ -16,6 +16,7 @@ GameSession::GameSession(const SessionSettings& settings)
       loop(scene, input),
       library(settings.contentDir) {
     loop.SetPhysics(&physics);
+    if (settings.store) context.Provide<KeyValueStore>(settings.store);
 }
 
 Result<std::unique_ptr<GameSession>> GameSession::Create(const SessionSettings& settings) {
@@ -23,6 +24,7 @@ Result<std::unique_ptr<GameSession>> GameSession::Create(const SessionSettings& 
     std::unique_ptr<GameSession> session(new GameSession(settings));
     // Content is read and the scene created inside the session's context.
     ActiveContext active(session->context);
+    if (settings.registerAssets) settings.registerAssets(session->context);
     if (std::string absent = SceneAbsence(session->library, settings.sceneName); !absent.empty()) return Error{absent};
     Result<TemplateRef> content = session->library.Get(settings.sceneName);
     if (!content) return Error{content.ErrorText()};

@@ -5,6 +5,7 @@
 // through it; several sessions may run side by side in one process.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "platform/input/Input.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/storage/KeyValueStore.h"
 
 namespace Game {
 
@@ -31,6 +33,12 @@ struct SessionSettings {
     bool gameRules = true;
     int screenWidth = 720;
     int screenHeight = 1280;
+    /// The saved data the session's Prefs reach (not owned; it outlives the
+    /// session). Without one, reads give their defaults and writes are lost, logged.
+    Engine::KeyValueStore* store = nullptr;
+    /// Registers the assets the content names (sprites, atlases, textures) in
+    /// the new session's context, before its content loads.
+    std::function<void(Engine::EngineContext&)> registerAssets;
 };
 
 class GameSession {
@@ -47,6 +55,8 @@ public:
     Engine::FrameLoop& Loop() { return loop; }
     Engine::PhysicsWorld& Physics() { return physics; }
     Engine::ContentLibrary& Library() { return library; }
+    /// The saved data given in the settings, or nullptr.
+    Engine::KeyValueStore* Store() { return context.Find<Engine::KeyValueStore>(); }
     /// The scene's conductor; nullptr if the scene has none.
     MainScene* Conductor();
 

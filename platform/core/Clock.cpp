@@ -1,6 +1,5 @@
 #include "platform/core/Clock.h"
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include <ctime>
 #include <limits>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
 
 namespace Engine {
@@ -111,11 +111,6 @@ DateTime SystemNow() {
     return FromTm(local, static_cast<int>(milliseconds - static_cast<std::int64_t>(seconds) * 1000));
 }
 
-std::atomic<ClockSource*>& Source() {
-    static std::atomic<ClockSource*> source{nullptr};
-    return source;
-}
-
 }  // namespace
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
@@ -200,12 +195,11 @@ TimeSpan operator-(const DateTime& later, const DateTime& earlier) {
 }
 
 DateTime Clock::Now() {
-    ClockSource* source = Source().load(std::memory_order_acquire);
+    const EngineContext* context = EngineContext::Active();
+    ClockSource* source = context ? context->Find<ClockSource>() : nullptr;
     return source != nullptr ? source->Now() : SystemNow();
 }
 
 DateTime Clock::Today() { return Now().Date(); }
-
-void Clock::SetSource(ClockSource* source) { Source().store(source, std::memory_order_release); }
 
 }  // namespace Engine

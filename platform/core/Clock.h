@@ -1,6 +1,7 @@
 #pragma once
 // Local calendar time for game rules (daily rewards, streaks, timestamps) and the
-// clock they read, which tests replace with a ManualClock.
+// clock they read: the active engine context's ClockSource when it has one
+// (tests provide a ManualClock), otherwise the system clock.
 //
 // Arithmetic works on the wall-clock calendar, the way a player reads the time: a
 // day is always 24 hours long. The span between two midnights is therefore a whole
@@ -72,7 +73,8 @@ struct DateTime {
 /// The calendar time from `earlier` to `later` (negative when `later` is before it).
 TimeSpan operator-(const DateTime& later, const DateTime& earlier);
 
-/// Where Clock reads the current time from.
+/// Where Clock reads the current time from: provide one to an engine context
+/// (EngineContext::Provide<ClockSource>) to replace the system clock there.
 class ClockSource {
 public:
     virtual ~ClockSource() = default;
@@ -81,13 +83,11 @@ public:
 
 class Clock {
 public:
-    /// The current local date-time from the installed source (the system clock by default).
+    /// The current local date-time from the active context's source, or from
+    /// the system clock (also when no context is active).
     static DateTime Now();
     /// Midnight at the start of Now()'s date.
     static DateTime Today();
-    /// Installs `source`, which the caller keeps alive until it is replaced;
-    /// nullptr restores the system clock.
-    static void SetSource(ClockSource* source);
 };
 
 /// A clock that moves only when told; for tests.

@@ -30,9 +30,10 @@ std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) cons
     return nullptr;
 }
 
-void SpriteAtlas::Register(const std::shared_ptr<SpriteAtlas>& atlas) {
-    AssetRegistry<SpriteAtlas>::Add(atlas->Name(), atlas);
-    for (const auto& sprite : atlas->Sprites()) AssetRegistry<Sprite>::Add(atlas->Name() + "/" + sprite->Name(), sprite);
+void SpriteAtlas::Register(EngineContext& context, const std::shared_ptr<SpriteAtlas>& atlas) {
+    AssetRegistry<SpriteAtlas>::Of(context).Add(atlas->Name(), atlas);
+    AssetRegistry<Sprite>& sprites = AssetRegistry<Sprite>::Of(context);
+    for (const auto& sprite : atlas->Sprites()) sprites.Add(atlas->Name() + "/" + sprite->Name(), sprite);
 }
 
 Result<std::shared_ptr<SpriteAtlas>> SpriteAtlas::LoadFile(const std::filesystem::path& description) {

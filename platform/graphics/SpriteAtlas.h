@@ -19,6 +19,8 @@
 
 namespace Engine {
 
+class EngineContext;
+
 class SpriteAtlas {
 public:
     static constexpr std::string_view AssetKind = "sprite atlas";
@@ -27,8 +29,8 @@ public:
 
     /// Reads a description file and its picture; the atlas is named after the description's stem.
     static Result<std::shared_ptr<SpriteAtlas>> LoadFile(const std::filesystem::path& description);
-    /// Registers the atlas under its name, and each sprite as "<atlas>/<sprite>".
-    static void Register(const std::shared_ptr<SpriteAtlas>& atlas);
+    /// Registers the atlas under its name in `context`, and each sprite as "<atlas>/<sprite>".
+    static void Register(EngineContext& context, const std::shared_ptr<SpriteAtlas>& atlas);
 
     const std::string& Name() const { return name; }
     const std::shared_ptr<Texture>& GetTexture() const { return texture; }

@@ -1,25 +1,28 @@
 #include "platform/storage/Prefs.h"
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
 
 namespace Engine {
 namespace {
 
-KeyValueStore*& BoundStore() {
-    static KeyValueStore* store = nullptr;
-    return store;
+const char* Absence() {
+    return EngineContext::Active() ? "the active engine context has no persistent store"
+                                   : "no engine context is active, so no persistent store";
 }
 
 KeyValueStore* Store(std::string_view key, const char* operation) {
-    KeyValueStore* store = BoundStore();
-    if (!store) Log::Error("no persistent store is open: ", operation, " of key '", key, "' is lost");
+    KeyValueStore* store = Prefs::Current();
+    if (!store) Log::Error(Absence(), ": ", operation, " of key '", key, "' is lost");
     return store;
 }
 
 }  // namespace
 
-void Prefs::Bind(KeyValueStore* store) { BoundStore() = store; }
-KeyValueStore* Prefs::Bound() { return BoundStore(); }
+KeyValueStore* Prefs::Current() {
+    const EngineContext* context = EngineContext::Active();
+    return context ? context->Find<KeyValueStore>() : nullptr;
+}
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     KeyValueStore* store = Store(key, "read");
@@ -49,10 +52,10 @@ void Prefs::DeleteKey(std::string_view key) {
 }
 
 void Prefs::DeleteAll() {
-    if (KeyValueStore* store = BoundStore()) {
+    if (KeyValueStore* store = Current()) {
         store->DeleteAll();
     } else {
-        Log::Error("no persistent store is open: nothing deleted");
+        Log::Error(Absence(), ": nothing deleted");
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The application's persistent store as game and framework code reach it.
-// The application opens a KeyValueStore and binds it here at start-up; tests
-// bind one of their own. Without a bound store reads give their defaults and
-// writes are dropped, each with an error logged, so a missing store is seen.
+// The persistent store as game and framework code reach it: the KeyValueStore
+// of the active engine context. The application opens one and provides it to
+// its session's context (GameSession does, from its settings); tests provide
+// one of their own. Without a store reads give their defaults and writes are
+// dropped, each with an error logged, so a missing store is seen.
 
 #include <string>
 #include <string_view>
@@ -13,9 +14,8 @@ namespace Engine {
 
 class Prefs {
 public:
-    /// Binds `store` (not owned; nullptr unbinds). The caller keeps it alive while bound.
-    static void Bind(KeyValueStore* store);
-    static KeyValueStore* Bound();
+    /// The active context's store, or nullptr.
+    [[nodiscard]] static KeyValueStore* Current();
 
     [[nodiscard]] static int GetInt(std::string_view key, int defaultValue = 0);
     [[nodiscard]] static std::string GetString(std::string_view key, std::string_view defaultValue = {});

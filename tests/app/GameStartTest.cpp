@@ -5,7 +5,6 @@
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
 #include "platform/core/Log.h"
-#include "platform/storage/Prefs.h"
 #include "tests/common/CaseName.h"
 #include "tests/common/StoreFixture.h"
 #include "tests/platform/files/TempFolder.h"
@@ -20,8 +19,8 @@ class GameStart : public ::testing::Test {
 protected:
     void SetUp() override {
         options.contentDir = SINKHOLE_CONTENT_DIR;
-        Engine::Prefs::SetInt(World::StageNumberKey, SavedStage);
-        auto probe = StartGame(options);
+        store.Store().SetInt(World::StageNumberKey, SavedStage);
+        auto probe = StartGame(options, store.get());
         ASSERT_TRUE(probe) << probe.ErrorText();
         stageCount = probe.Value()->Conductor()->world->StageCount();
         ASSERT_GT(stageCount, SavedStage);
@@ -35,7 +34,7 @@ protected:
     }
 
     static constexpr int SavedStage = 2;
-    Testing::BoundStore store;
+    Testing::TempStore store;
     Options options;
     int stageCount = 0;
 };
@@ -50,7 +49,7 @@ class GameStartGiven : public GameStart, public ::testing::WithParamInterface<Gi
 
 TEST_P(GameStartGiven, StageGivenIsTheOneLoaded) {
     options.stage = GetParam().last ? stageCount : 1;
-    auto started = StartGame(options);
+    auto started = StartGame(options, store.get());
     ASSERT_TRUE(started) << started.ErrorText();
     EXPECT_EQ(LoadedStage(*started.Value()), options.stage);
 }
@@ -59,27 +58,27 @@ INSTANTIATE_TEST_SUITE_P(Ends, GameStartGiven, ::testing::Values(GivenCase{"Firs
                          Testing::CaseName());
 
 TEST_F(GameStart, WithoutStageTheSavedOneIsLoaded) {
-    auto started = StartGame(options);
+    auto started = StartGame(options, store.get());
     ASSERT_TRUE(started) << started.ErrorText();
     EXPECT_EQ(LoadedStage(*started.Value()), SavedStage);
 }
 
 TEST_F(GameStart, StageBeyondTheContentIsRefusedAndTheSavedOneKept) {
     options.stage = stageCount + 1;
-    auto started = StartGame(options);
+    auto started = StartGame(options, store.get());
     ASSERT_FALSE(started);
     EXPECT_EQ(started.ErrorText(), "--stage must be a whole number from 1 to " + std::to_string(stageCount) +
                                        " (the stages of the content), got '" + std::to_string(stageCount + 1) + "'");
-    EXPECT_EQ(Engine::Prefs::GetInt(World::StageNumberKey, 0), SavedStage);
+    EXPECT_EQ(store.Store().GetInt(World::StageNumberKey, 0), SavedStage);
 }
 
 TEST(GameStartContent, AFolderWithoutTheGameIsAnErrorToShow) {
-    Testing::BoundStore store;
+    Testing::TempStore store;
     Engine::TempFolder empty;
     Options options;
     options.contentDir = empty.Path().string();
     Engine::LogCapture quiet;
-    auto started = StartGame(options);
+    auto started = StartGame(options, store.get());
     ASSERT_FALSE(started);
     EXPECT_TRUE(started.ErrorText().starts_with("cannot load the game: ")) << started.ErrorText();
 }

@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/gallery/GalleryAssets.h"
 #include "app/gallery/GalleryComponents.h"
 #include "game/GameComponents.h"
 #include "game/content/ContentRules.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/core/EngineContext.h"
 #include "platform/files/AppPaths.h"
 
 namespace {
@@ -57,6 +59,10 @@ int main(int argc, char** argv) {
 
     Game::RegisterGameComponents();
     Gallery::RegisterGalleryComponents();
+    // Content is read in an engine context that knows the pictures it may name.
+    Engine::EngineContext context;
+    Gallery::RegisterGalleryAssets(context);
+    Engine::ActiveContext active(context);
     Engine::ContentLibrary library(*folder);
     const auto problems = Game::CheckGameContent(library);
     for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());

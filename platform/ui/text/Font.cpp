@@ -1,7 +1,6 @@
 #include "platform/ui/text/Font.h"
 
 #include "platform/core/Log.h"
-#include "platform/graphics/AssetRegistry.h"
 #include "platform/ui/text/Utf8.h"
 
 namespace Engine {
@@ -54,13 +53,18 @@ std::shared_ptr<Font> Font::Default() {
         Result<std::shared_ptr<Font>> loaded = Load(std::string(DefaultName), defaults.files);
         if (loaded) {
             defaults.font = loaded.Value();
-            AssetRegistry<Font>::Add(std::string(DefaultName), defaults.font);
         } else {
             defaults.failed = true;
             Log::Error("the default font cannot be loaded, texts stay empty: ", loaded.ErrorText());
         }
     }
     return defaults.font;
+}
+
+std::shared_ptr<Font> Font::Builtin(std::string_view name) { return name == DefaultName ? Default() : nullptr; }
+
+std::string Font::BuiltinName(const Font* font) {
+    return font && font == Defaults().font.get() ? std::string(DefaultName) : std::string{};
 }
 
 void Font::SetDefaultFiles(FontFiles files) {

@@ -43,14 +43,18 @@ struct FontFiles {
 class Font {
 public:
     static constexpr std::string_view AssetKind = "font";
-    /// The name the default font is registered under for content.
+    /// The name content gives the default font, in every engine context.
     static constexpr std::string_view DefaultName = "Default";
 
     /// Reads the family's files. A missing optional style is logged and falls back to the regular face.
     static Result<std::shared_ptr<Font>> Load(std::string name, const FontFiles& files);
-    /// The default font, loaded and registered as "Default" on first use;
-    /// nullptr (logged once) when its files cannot be read.
+    /// The default font, loaded on first use and shared by every context (a
+    /// font is read-only once loaded, apart from its glyph cache); nullptr
+    /// (logged once) when its files cannot be read.
     static std::shared_ptr<Font> Default();
+    /// The asset registry's built-in lookup: the default font under DefaultName.
+    static std::shared_ptr<Font> Builtin(std::string_view name);
+    static std::string BuiltinName(const Font* font);
     /// Chooses the default font's files; takes effect for the next Default() that
     /// loads it. Texts created from content default to the font that was the
     /// default when the UI components were registered, so choose it before that.

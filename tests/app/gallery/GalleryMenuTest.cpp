@@ -13,6 +13,7 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/common/CaseName.h"
+#include "tests/common/StoreFixture.h"
 
 namespace Gallery {
 namespace {
@@ -35,7 +36,8 @@ protected:
     void SetUp() override { Start(); }
 
     void Start(const std::string& page = {}) {
-        auto started = StartGallery(SINKHOLE_CONTENT_DIR, page);
+        session.reset();
+        auto started = StartGallery(SINKHOLE_CONTENT_DIR, page, store.get());
         ASSERT_TRUE(started) << started.ErrorText();
         session = std::move(started.Value());
         menu = Scene().FindObjectOfType<GalleryMenu>(true);
@@ -77,6 +79,7 @@ protected:
     }
 
     Engine::LogCapture log;
+    Testing::TempStore store;
     std::unique_ptr<Game::GameSession> session;
     GalleryMenu* menu = nullptr;
 };
@@ -199,7 +202,7 @@ TEST(GalleryStart, AnUnknownPageIsRefusedWithTheListOfPages) {
     auto listed = ListGalleryPages(SINKHOLE_CONTENT_DIR);
     ASSERT_TRUE(listed) << listed.ErrorText();
     const std::string expected = NoSuchPage("UiNothing", listed.Value());
-    auto started = StartGallery(SINKHOLE_CONTENT_DIR, "UiNothing");
+    auto started = StartGallery(SINKHOLE_CONTENT_DIR, "UiNothing", nullptr);
     ASSERT_FALSE(started);
     EXPECT_EQ(started.ErrorText(), expected);
     auto listedWithPage = ListGalleryPages(SINKHOLE_CONTENT_DIR, "UiNothing");
@@ -211,7 +214,7 @@ TEST(GalleryStart, AnUnknownPageIsRefusedWithTheListOfPages) {
 TEST(GalleryStart, AFolderWithoutTheGalleryIsAnErrorToShow) {
     Engine::LogCapture quiet;
     const std::filesystem::path gameOnly = std::filesystem::path(SINKHOLE_CONTENT_DIR) / "stages";
-    auto started = StartGallery(gameOnly);
+    auto started = StartGallery(gameOnly, {}, nullptr);
     ASSERT_FALSE(started);
     EXPECT_TRUE(started.ErrorText().starts_with("cannot load the gallery: ")) << started.ErrorText();
 }

@@ -21,6 +21,7 @@ void SessionFixture::Restart() {
     store.emplace();
     SessionSettings settings;
     settings.contentDir = SINKHOLE_CONTENT_DIR;
+    settings.store = store->get();
     auto created = GameSession::Create(settings);
     ASSERT_TRUE(created) << created.ErrorText();
     session = std::move(created.Value());

@@ -40,7 +40,7 @@ protected:
 
 private:
     // Made before the session and gone after it.
-    std::optional<BoundStore> store;
+    std::optional<TempStore> store;
 
 protected:
     std::unique_ptr<Game::GameSession> session;

@@ -76,13 +76,15 @@ protected:
         for (std::size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, root.string());
         return text;
     }
-    static Engine::Result<std::unique_ptr<Game::GameSession>> Start(const std::filesystem::path& folder) {
+    Engine::Result<std::unique_ptr<Game::GameSession>> Start(const std::filesystem::path& folder) {
         Game::SessionSettings settings;
         settings.contentDir = folder;
+        settings.store = store.get();
         return Game::GameSession::Create(settings);
     }
 
     const std::filesystem::path root = std::filesystem::temp_directory_path() / ("sinkhole-rules-" + std::to_string(::getpid()));
+    Testing::TempStore store;
 };
 
 // `file` written as `text` breaks a rule; the problem names it as `expected`.
@@ -210,7 +212,6 @@ TEST_F(ContentRules, AFolderTheGameCannotStartFromIsAProblem) {
 }
 
 TEST_F(ContentRules, TheGameStartsFromSoundContent) {
-    Testing::BoundStore store;
     auto sound = Start(root);
     ASSERT_TRUE(sound) << sound.ErrorText();
     EXPECT_NE(sound.Value()->Conductor(), nullptr);
@@ -218,7 +219,6 @@ TEST_F(ContentRules, TheGameStartsFromSoundContent) {
 
 // The game refuses at load, in one line, the content the rules reject.
 TEST_P(ContentRuleRefused, TheGameRefusesContentItCannotPlay) {
-    Testing::BoundStore store;
     Write(GetParam().file, GetParam().text);
     auto refused = Start(root);
     ASSERT_FALSE(refused);
@@ -248,7 +248,6 @@ INSTANTIATE_TEST_SUITE_P(
     Testing::CaseName());
 
 TEST_F(ContentRules, TheGameRefusesAFolderItCannotStartFrom) {
-    Testing::BoundStore store;
     std::filesystem::create_directories(root / "empty");
     auto empty = Start(root / "empty");
     ASSERT_FALSE(empty);

@@ -67,7 +67,7 @@ protected:
 
     int StageNumber() { return Prefs::GetInt(World::StageNumberKey, 1); }
 
-    Testing::BoundStore store;
+    Testing::ContextStore store{context};
     World* world = nullptr;
     MainUI* ui = nullptr;
     MainScene* conductor = nullptr;

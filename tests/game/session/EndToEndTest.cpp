@@ -8,7 +8,6 @@
 #include "game/screens/FailScreen.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/PlayScreen.h"
-#include "platform/storage/Prefs.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/game/common/SessionFixture.h"
 
@@ -31,7 +30,7 @@ TEST_F(EndToEnd, OneBigHoleInTheRunnersPathWinsTheFirstStage) {
     ASSERT_TRUE(StepUntil([&] { return conductor->isStageEnded; }, 60 * 60));
     EXPECT_TRUE(conductor->LastStageWon());
     EXPECT_TRUE(conductor->mainUI->CompleteScreen->IsShown());
-    EXPECT_EQ(Prefs::GetInt(World::StageNumberKey, 1), 2);
+    EXPECT_EQ(session->Store()->GetInt(World::StageNumberKey, 1), 2);
     EXPECT_EQ(conductor->mainUI->PlayScreen->fallenEnemyCount, conductor->mainUI->PlayScreen->totalEnemyCount);
 }
 
@@ -41,5 +40,5 @@ TEST_F(EndToEnd, DoingNothingLosesTheFirstStage) {
     EXPECT_FALSE(conductor->LastStageWon());
     EXPECT_TRUE(conductor->mainUI->FailScreen->IsShown());
     EXPECT_TRUE(Player().isDead);
-    EXPECT_EQ(Prefs::GetInt(World::StageNumberKey, 1), 1);
+    EXPECT_EQ(session->Store()->GetInt(World::StageNumberKey, 1), 1);
 }

@@ -1,21 +1,26 @@
 // Two game sessions side by side in one process, stepped in turn: each has its
-// own clock, input, physics world, main camera and scene, and tearing one down
-// leaves the other running.
+// own clock, input, physics world, main camera, scene, saved data and assets,
+// and tearing one down leaves the other running.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "game/flow/MainScene.h"
+#include "game/flow/World.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/PlayScreen.h"
 #include "game/session/GameSession.h"
 #include "platform/core/EngineContext.h"
 #include "platform/core/Time.h"
+#include "platform/graphics/AssetRegistry.h"
+#include "platform/graphics/Texture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/storage/Prefs.h"
 #include "platform/view/Camera.h"
+#include "tests/common/StoreFixture.h"
 #include "tests/game/common/SessionFixture.h"
 
 using namespace Engine;
@@ -27,8 +32,13 @@ class TwoSessions : public Testing::SessionFixture {
 protected:
     void SetUp() override {
         SessionFixture::SetUp();
+        otherStore.Store().SetInt(World::StageNumberKey, OtherStage);
         SessionSettings settings;
         settings.contentDir = SINKHOLE_CONTENT_DIR;
+        settings.store = otherStore.get();
+        settings.registerAssets = [](EngineContext& context) {
+            AssetRegistry<Texture>::Of(context).Add("OtherOnly", std::make_shared<Texture>("OtherOnly", 2, 2));
+        };
         auto created = GameSession::Create(settings);
         ASSERT_TRUE(created) << created.ErrorText();
         other = std::move(created.Value());
@@ -42,6 +52,8 @@ protected:
         return world.Raycast({FarAway, 10.0f, FarAway}, {0.0f, -1.0f, 0.0f}, hit, 20.0f);
     }
 
+    static constexpr int OtherStage = 3;
+    Testing::TempStore otherStore;
     std::unique_ptr<GameSession> other;
 };
 
@@ -78,6 +90,25 @@ TEST_F(TwoSessions, KeepTheirBodiesInTheirOwnPhysicsWorld) {
     other->Step(FrameTime);
     EXPECT_TRUE(RayHitsFarBox(session->Physics()));
     EXPECT_FALSE(RayHitsFarBox(other->Physics())) << "a collider created in one session is in its world only";
+}
+
+TEST_F(TwoSessions, KeepTheirOwnSavedDataAndAssets) {
+    const auto loadedStage = [](GameSession& game) {
+        const World* world = game.Conductor()->world.Get();
+        for (int frame = 0; frame < 120 && world->loadedStageNumber == 0; ++frame) game.Step(FrameTime);
+        return world->loadedStageNumber;
+    };
+    EXPECT_EQ(loadedStage(*session), 1) << "a fresh store starts at the first stage";
+    EXPECT_EQ(loadedStage(*other), OtherStage);
+    {
+        ActiveContext active(other->Context());
+        Prefs::SetString("OnlyHere", "other");
+        EXPECT_NE(AssetRegistry<Texture>::Active()->Find("OtherOnly"), nullptr);
+    }
+    EXPECT_EQ(otherStore.Store().GetString("OnlyHere", ""), "other");
+    EXPECT_FALSE(session->Store()->HasKey("OnlyHere")) << "a write in one session reaches its own store only";
+    EXPECT_EQ(AssetRegistry<Texture>::Of(session->Context()).Find("OtherOnly"), nullptr)
+        << "an asset registered for one session is unknown to the other";
 }
 
 TEST_F(TwoSessions, TearingOneDownLeavesTheOtherRunning) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/EngineContext.h"
 #include "tests/common/CaseName.h"
 
 namespace Engine {
@@ -172,18 +173,27 @@ TEST(ClockTest, DayOfWeekAndComparison) {
     EXPECT_LT((DateTime{2023, 12, 31, 23}), (DateTime{2024, 1, 1}));
 }
 
-TEST(ClockTest, ManualClockReplacesTheSystemClockUntilRemoved) {
+TEST(ClockTest, ManualClockReplacesTheSystemClockInItsContextOnly) {
     ManualClock manual(DateTime::FromParts(2001, 2, 3, 4, 5, 6));
-    Clock::SetSource(&manual);
+    EngineContext context;
+    EngineContext other;
+    std::optional<ProvidedService<ClockSource>> provided(std::in_place, context, manual);
+    std::optional<ActiveContext> active(std::in_place, context);
     EXPECT_EQ(Clock::Now().ToString(), "2001-02-03 04:05:06");
+    {
+        ActiveContext inOther(other);
+        EXPECT_GT(Clock::Now().year, 2010) << "another context keeps the system clock";
+    }
     manual.Advance(86'400 + 60);
     EXPECT_EQ(Clock::Now().ToString(), "2001-02-04 04:06:06");
     EXPECT_EQ(Clock::Today(), (DateTime{2001, 2, 4}));
     manual.Set(DateTime{2010, 1, 1, 12});
     EXPECT_EQ(Clock::Now(), (DateTime{2010, 1, 1, 12}));
 
-    Clock::SetSource(nullptr);
+    provided.reset();
     EXPECT_GT(Clock::Now().year, 2010);
+    active.reset();
+    EXPECT_GT(Clock::Now().year, 2010) << "no active context: the system clock";
 }
 
 TEST(ClockTest, SystemClockGivesLocalTime) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/EngineContext.h"
 #include "platform/graphics/AssetRegistry.h"
 #include "platform/graphics/SpriteAtlas.h"
 #include "tests/common/CaseName.h"
@@ -63,12 +64,12 @@ TEST(SpriteAtlas, LoadsFromADescriptionAndItsPicture) {
     ASSERT_NE(atlas.GetSprite("b"), nullptr);
     EXPECT_EQ(atlas.GetSprite("b")->Pivot(), Vec2(0, 0));
 
-    SpriteAtlas::Register(loaded.Value());
-    EXPECT_EQ(AssetRegistry<SpriteAtlas>::Find("icons"), loaded.Value());
-    EXPECT_EQ(AssetRegistry<Sprite>::Find("icons/a"), atlas.GetSprite("a"));
-    AssetRegistry<SpriteAtlas>::Remove("icons");
-    AssetRegistry<Sprite>::Remove("icons/a");
-    AssetRegistry<Sprite>::Remove("icons/b");
+    EngineContext context;
+    EngineContext other;
+    SpriteAtlas::Register(context, loaded.Value());
+    EXPECT_EQ(AssetRegistry<SpriteAtlas>::Of(context).Find("icons"), loaded.Value());
+    EXPECT_EQ(AssetRegistry<Sprite>::Of(context).Find("icons/a"), atlas.GetSprite("a"));
+    EXPECT_EQ(AssetRegistry<Sprite>::Of(other).Find("icons/a"), nullptr) << "registered in its own context only";
 }
 
 namespace {

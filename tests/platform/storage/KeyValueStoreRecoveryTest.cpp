@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Clock.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
 #include "platform/storage/KeyValueStore.h"
@@ -37,8 +38,6 @@ void DamageTablePages(const fs::path& file) {
 /// Fixes the clock so the name of the kept file is known.
 class KeyValueStoreRecoveryTest : public ::testing::Test {
 protected:
-    void SetUp() override { Clock::SetSource(&clock); }
-    void TearDown() override { Clock::SetSource(nullptr); }
 
     fs::path Kept(const char* suffix = "") const {
         fs::path kept = file;
@@ -47,6 +46,9 @@ protected:
     }
 
     ManualClock clock{DateTime::FromParts(2024, 1, 2, 3, 4, 5)};
+    EngineContext context;
+    ProvidedService<ClockSource> provided{context, clock};
+    ActiveContext active{context};
     TempFolder folder;
     fs::path file = folder / "store.db";
 };

@@ -49,12 +49,8 @@ protected:
     UiContent() {
         auto atlas = std::make_shared<SpriteAtlas>("ContentIcons", std::make_shared<Texture>("ContentIcons", 16, 16));
         atlas->AddSprite("bar", {0, 0, 16, 8});
-        SpriteAtlas::Register(atlas);
+        SpriteAtlas::Register(context, atlas);
         screen.SetSize(1080, 2340);
-    }
-    ~UiContent() override {
-        AssetRegistry<SpriteAtlas>::Remove("ContentIcons");
-        AssetRegistry<Sprite>::Remove("ContentIcons/bar");
     }
 
     Result<TemplateRef> Load(const std::string& json) { return LoadTemplate(Json::parse(json), "Screen", "ui/screen.json"); }
@@ -80,7 +76,7 @@ TEST_F(UiContent, ScreensLoadWithTheirLayoutGraphicsAndReferences) {
     EXPECT_FLOAT_EQ(root.GetComponent<Canvas>()->ScaleFactor(), 1.5f) << "laid out for the screen at creation";
 
     Image& gauge = *t.Find("Gauge")->Object().GetComponent<Image>();
-    EXPECT_EQ(gauge.GetSprite(), AssetRegistry<Sprite>::Find("ContentIcons/bar"));
+    EXPECT_EQ(gauge.GetSprite(), AssetRegistry<Sprite>::Of(context).Find("ContentIcons/bar"));
     EXPECT_EQ(gauge.GetImageType(), ImageType::Filled);
     EXPECT_FLOAT_EQ(gauge.FillAmount(), 0.5f);
     EXPECT_NEAR(gauge.GetColor().g, 128.0f / 255.0f, 1e-6f);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/core/EngineContext.h"
 #include "platform/graphics/AssetRegistry.h"
 #include "platform/ui/text/Font.h"
 
@@ -123,10 +124,17 @@ TEST(FontFiles, MissingFilesAreReported) {
     EXPECT_NE(failed.ErrorText().find("/nonexistent/Regular.ttf"), std::string::npos) << failed.ErrorText();
 }
 
-TEST(FontFiles, DefaultFontIsRegisteredForContent) {
+TEST(FontFiles, DefaultFontIsKnownToEveryContextsRegistry) {
     const std::shared_ptr<Font> font = Font::Default();
     ASSERT_NE(font, nullptr);
-    EXPECT_EQ(AssetRegistry<Font>::Find(Font::DefaultName), font);
+    EngineContext first;
+    EngineContext second;
+    for (EngineContext* context : {&first, &second}) {
+        const AssetRegistry<Font>& fonts = AssetRegistry<Font>::Of(*context);
+        EXPECT_EQ(fonts.Find(Font::DefaultName), font);
+        EXPECT_EQ(fonts.NameOf(font.get()), Font::DefaultName);
+    }
+    EXPECT_EQ(AssetRegistry<Font>::Of(first).Find("Other"), nullptr);
     font->RequestCharactersInTexture("é", 24);
     GlyphInfo info;
     EXPECT_TRUE(font->GetCharacterInfo(U'é', info, 24)) << "UTF-8 requests";
