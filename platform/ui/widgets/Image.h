@@ -2,7 +2,12 @@
 // A picture: a sprite (or plain white without one) stretched over the
 // rectangle and multiplied by the colour. In Filled mode only the share
 // fillAmount of the picture is shown, cut along the fill method's axis from
-// the fill origin (left or bottom for Start) — a gauge.
+// the fill origin (left or bottom for Start) — a gauge. In Sliced mode the
+// sprite's border (Sprite.h) is kept at its size, one canvas unit per sprite
+// pixel: the corners stay as drawn, the edges stretch along their length and
+// the middle both ways, so a rounded panel fits any rectangle without blurred
+// corners. Borders wider or taller than the rectangle shrink in proportion.
+// A sprite without a border is stretched whole.
 
 #include <array>
 #include <cstdint>
@@ -17,8 +22,8 @@
 
 namespace Engine {
 
-enum class ImageType : std::uint8_t { Simple, Filled };
-inline constexpr std::array<std::string_view, 2> ImageTypeNames{"Simple", "Filled"};
+enum class ImageType : std::uint8_t { Simple, Filled, Sliced };
+inline constexpr std::array<std::string_view, 3> ImageTypeNames{"Simple", "Filled", "Sliced"};
 template <>
 struct FieldCodec<ImageType> : NamedEnumCodec<ImageType, ImageTypeNames> {};
 
@@ -56,6 +61,9 @@ protected:
     void PopulateMesh(std::vector<UIVertex>& vertices, const Rect& rect) override;
 
 private:
+    /// The nine quads of a sliced image (fewer where a border is 0).
+    void PopulateSliced(std::vector<UIVertex>& vertices, const Rect& rect) const;
+
     std::shared_ptr<Sprite> sprite;
     ImageType imageType;
     FillMethod fillMethod;

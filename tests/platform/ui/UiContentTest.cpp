@@ -120,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UiErrorCase{"NoSuchSprite", R"({"name": "S", "components": [{"type": "Image", "sprite": "ContentIcons/nope"}]})",
                     "object 'S', component 'Image', field 'sprite': no sprite named 'ContentIcons/nope'"},
-        UiErrorCase{"UnknownImageType", R"({"name": "S", "components": [{"type": "Image", "imageType": "Sliced"}]})",
-                    "field 'imageType': expected one of Simple, Filled, got the text \"Sliced\""},
+        UiErrorCase{"UnknownImageType", R"({"name": "S", "components": [{"type": "Image", "imageType": "Tiled"}]})",
+                    "field 'imageType': expected one of Simple, Filled, Sliced, got the text \"Tiled\""},
         UiErrorCase{"ShortColourText", R"({"name": "S", "components": [{"type": "Image", "color": "#12"}]})",
                     "field 'color': expected a colour"},
         UiErrorCase{"ColourOfTwoNumbers", R"({"name": "S", "components": [{"type": "Image", "color": [1, 0]}]})",
