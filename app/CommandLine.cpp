@@ -78,6 +78,7 @@ constexpr OptionRule Rules[] = {
     {"--content-dir", nullptr, &Options::contentDir},
     {"--gallery", &Options::gallery},
     {"--gallery-page", nullptr, nullptr, ReadGalleryPage},
+    {"--offline", &Options::offline},
 };
 
 const OptionRule* FindRule(std::string_view name) {
@@ -119,7 +120,8 @@ std::string UsageText() {
            "                      folder, ../share/sinkhole/content when installed)\n"
            "  --gallery           show the gallery of what the engine can show, one page per\n"
            "                      piece, instead of the game; without a window, list its pages\n"
-           "  --gallery-page NAME open the gallery at page NAME (with --screenshot: that page)\n";
+           "  --gallery-page NAME open the gallery at page NAME (with --screenshot: that page)\n"
+           "  --offline           behave as if there were no network connection\n";
 }
 
 std::string StageOutOfRange(int stage, int stageCount) {

@@ -37,6 +37,8 @@ struct Options {
     /// The gallery page to open first (--gallery-page sets `gallery` too);
     /// checked against the content's pages once they are loaded.
     std::string galleryPage;
+    /// Answer "not connected" to every connectivity question (the offline dialogs show).
+    bool offline = false;
 };
 
 struct ParseResult {

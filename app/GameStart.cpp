@@ -9,11 +9,16 @@ namespace App {
 
 using namespace Engine;
 
-Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options, KeyValueStore* store) {
+Game::SessionSettings SessionSettingsFor(const Options& options, KeyValueStore* store) {
     Game::SessionSettings settings;
     settings.contentDir = options.contentDir;
     settings.store = store;
-    auto created = Game::GameSession::Create(settings);
+    if (options.offline) settings.device.online = false;
+    return settings;
+}
+
+Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options, KeyValueStore* store) {
+    auto created = Game::GameSession::Create(SessionSettingsFor(options, store));
     if (!created) return Error{"cannot load the game: " + created.ErrorText()};
     std::unique_ptr<Game::GameSession> session = std::move(created.Value());
     Game::MainScene* conductor = session->Conductor();

@@ -45,7 +45,7 @@ std::optional<Running> Start(const Options& options, KeyValueStore& store, bool 
     running.window = std::move(window.Value());
     std::printf("sinkhole: %s\n", running.window->Description().c_str());
 
-    auto session = options.gallery ? Gallery::StartGallery(options.contentDir, options.galleryPage, &store)
+    auto session = options.gallery ? Gallery::StartGallery(SessionSettingsFor(options, &store), options.galleryPage)
                                    : StartGame(options, &store);
     if (!session) {
         std::fprintf(stderr, "sinkhole: %s\n", session.ErrorText().c_str());

@@ -11,12 +11,8 @@ namespace Gallery {
 
 using namespace Engine;
 
-Result<std::unique_ptr<Game::GameSession>> StartGallery(const std::filesystem::path& contentDir, const std::string& page,
-                                                         KeyValueStore* store) {
+Result<std::unique_ptr<Game::GameSession>> StartGallery(Game::SessionSettings settings, const std::string& page) {
     RegisterGalleryComponents();
-    Game::SessionSettings settings;
-    settings.contentDir = contentDir;
-    settings.store = store;
     settings.registerAssets = RegisterGalleryAssets;
     settings.sceneName = GallerySceneName;
     settings.gameRules = false;

@@ -16,13 +16,12 @@ namespace Gallery {
 /// The gallery scene's template name (gallery/Gallery.json in the content folder).
 inline constexpr const char* GallerySceneName = "Gallery";
 
-/// Loads the gallery from `contentDir` and lists its pages in the menu; with
-/// a `page` name, opens that page. The error is a line to show as it is: the
-/// scene or a page does not load, or no page has the name given (the error
-/// then lists the pages). The session's saved data is `store` (not owned; it
-/// outlives the session).
-Engine::Result<std::unique_ptr<Game::GameSession>> StartGallery(const std::filesystem::path& contentDir, const std::string& page,
-                                                                Engine::KeyValueStore* store);
+/// Loads the gallery from `settings.contentDir`, with the settings' store and
+/// device answers (the scene, its rules and assets are the gallery's), and
+/// lists its pages in the menu; with a `page` name, opens that page. The error
+/// is a line to show as it is: the scene or a page does not load, or no page
+/// has the name given (the error then lists the pages).
+Engine::Result<std::unique_ptr<Game::GameSession>> StartGallery(Game::SessionSettings settings, const std::string& page = {});
 
 /// The pages of the gallery in `contentDir`, without a session (for listing
 /// them where no window can show them). With a `page` name, fails as

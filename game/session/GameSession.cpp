@@ -17,6 +17,7 @@ GameSession::GameSession(const SessionSettings& settings)
       library(settings.contentDir) {
     loop.SetPhysics(&physics);
     if (settings.store) context.Provide<KeyValueStore>(settings.store);
+    context.Emplace<DeviceSettings>(settings.device);
 }
 
 Result<std::unique_ptr<GameSession>> GameSession::Create(const SessionSettings& settings) {

@@ -14,6 +14,7 @@
 #include "platform/core/EngineContext.h"
 #include "platform/core/Result.h"
 #include "platform/core/Scene.h"
+#include "platform/device/DeviceSettings.h"
 #include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/loop/FrameLoop.h"
@@ -39,6 +40,8 @@ struct SessionSettings {
     /// Registers the assets the content names (sprites, atlases, textures) in
     /// the new session's context, before its content loads.
     std::function<void(Engine::EngineContext&)> registerAssets;
+    /// Forced answers to the device's questions (connectivity, model, OS).
+    Engine::DeviceSettings device;
 };
 
 class GameSession {

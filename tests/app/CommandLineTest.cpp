@@ -27,13 +27,14 @@ void ExpectSameOptions(const Options& actual, const Options& expected) {
     EXPECT_EQ(actual.contentDir, expected.contentDir);
     EXPECT_EQ(actual.gallery, expected.gallery);
     EXPECT_EQ(actual.galleryPage, expected.galleryPage);
+    EXPECT_EQ(actual.offline, expected.offline);
 }
 
 TEST(CommandLine, NothingGivenKeepsTheDefaults) {
     const ParseResult parsed = ParseCommandLine({});
     EXPECT_EQ(parsed.error, "");
     const Options& o = parsed.options;
-    EXPECT_FALSE(o.help || o.version || o.headless || o.autoplay || o.framesGiven || o.frameStats || o.gallery);
+    EXPECT_FALSE(o.help || o.version || o.headless || o.autoplay || o.framesGiven || o.frameStats || o.gallery || o.offline);
     EXPECT_EQ(o.frames, 600);
     EXPECT_EQ(o.stages, 3);
     EXPECT_EQ(o.stage, std::nullopt);
@@ -61,14 +62,14 @@ TEST_P(CommandLineAccepts, SetsExactlyTheFieldsGiven) {
 const std::vector<std::string> EveryOptionSeparate = {
     "--help",          "--version",      "--headless",  "--autoplay",   "--frame-stats", "--frames",  "17",
     "--stages",        "5",              "--stage",     "4",            "--seed",        "29",        "--screenshot",
-    "shot.png",        "--data-dir",     "data-folder", "--cache-dir",  "cache-folder",  "--content-dir", "content-folder"};
+    "shot.png",        "--data-dir",     "data-folder", "--cache-dir",  "cache-folder",  "--content-dir", "content-folder", "--offline"};
 const std::vector<std::string> EveryOptionAttached = {
     "--help",          "--version",         "--headless",           "--autoplay",           "--frame-stats",
     "--frames=17",     "--stages=5",        "--stage=4",            "--seed=29",            "--screenshot=shot.png",
-    "--data-dir=data-folder", "--cache-dir=cache-folder", "--content-dir=content-folder"};
+    "--data-dir=data-folder", "--cache-dir=cache-folder", "--content-dir=content-folder", "--offline"};
 
 void EveryOptionSet(Options& o) {
-    o.help = o.version = o.headless = o.autoplay = o.frameStats = true;
+    o.help = o.version = o.headless = o.autoplay = o.frameStats = o.offline = true;
     o.frames = 17;
     o.framesGiven = true;
     o.stages = 5;

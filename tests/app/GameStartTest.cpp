@@ -4,7 +4,9 @@
 
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "tests/common/CaseName.h"
 #include "tests/common/StoreFixture.h"
 #include "tests/platform/files/TempFolder.h"
@@ -70,6 +72,16 @@ TEST_F(GameStart, StageBeyondTheContentIsRefusedAndTheSavedOneKept) {
     EXPECT_EQ(started.ErrorText(), "--stage must be a whole number from 1 to " + std::to_string(stageCount) +
                                        " (the stages of the content), got '" + std::to_string(stageCount + 1) + "'");
     EXPECT_EQ(store.Store().GetInt(World::StageNumberKey, 0), SavedStage);
+}
+
+// --offline reaches the session's device answers; without it the desktop answers.
+TEST_F(GameStart, OfflineSessionsAreNotConnected) {
+    options.offline = true;
+    auto offline = StartGame(options, store.get());
+    ASSERT_TRUE(offline) << offline.ErrorText();
+    Engine::ActiveContext active(offline.Value()->Context());
+    EXPECT_FALSE(Engine::Device::IsConnected());
+    EXPECT_EQ(Engine::Device::Reachability(), Engine::Reachability::NotReachable);
 }
 
 TEST(GameStartContent, AFolderWithoutTheGameIsAnErrorToShow) {

@@ -30,6 +30,13 @@ void ClickAt(Game::GameSession& session, SceneObject& element) {
     session.Step();
 }
 
+Game::SessionSettings Settings(const std::filesystem::path& content, Engine::KeyValueStore* store = nullptr) {
+    Game::SessionSettings settings;
+    settings.contentDir = content;
+    settings.store = store;
+    return settings;
+}
+
 /// The gallery of the shipped content, started on its menu.
 class GalleryRun : public ::testing::Test {
 protected:
@@ -37,7 +44,7 @@ protected:
 
     void Start(const std::string& page = {}) {
         session.reset();
-        auto started = StartGallery(SINKHOLE_CONTENT_DIR, page, store.get());
+        auto started = StartGallery(Settings(SINKHOLE_CONTENT_DIR, store.get()), page);
         ASSERT_TRUE(started) << started.ErrorText();
         session = std::move(started.Value());
         menu = Scene().FindObjectOfType<GalleryMenu>(true);
@@ -202,7 +209,7 @@ TEST(GalleryStart, AnUnknownPageIsRefusedWithTheListOfPages) {
     auto listed = ListGalleryPages(SINKHOLE_CONTENT_DIR);
     ASSERT_TRUE(listed) << listed.ErrorText();
     const std::string expected = NoSuchPage("UiNothing", listed.Value());
-    auto started = StartGallery(SINKHOLE_CONTENT_DIR, "UiNothing", nullptr);
+    auto started = StartGallery(Settings(SINKHOLE_CONTENT_DIR), "UiNothing");
     ASSERT_FALSE(started);
     EXPECT_EQ(started.ErrorText(), expected);
     auto listedWithPage = ListGalleryPages(SINKHOLE_CONTENT_DIR, "UiNothing");
@@ -214,7 +221,7 @@ TEST(GalleryStart, AnUnknownPageIsRefusedWithTheListOfPages) {
 TEST(GalleryStart, AFolderWithoutTheGalleryIsAnErrorToShow) {
     Engine::LogCapture quiet;
     const std::filesystem::path gameOnly = std::filesystem::path(SINKHOLE_CONTENT_DIR) / "stages";
-    auto started = StartGallery(gameOnly, {}, nullptr);
+    auto started = StartGallery(Settings(gameOnly));
     ASSERT_FALSE(started);
     EXPECT_TRUE(started.ErrorText().starts_with("cannot load the gallery: ")) << started.ErrorText();
 }
