@@ -1,0 +1,69 @@
+#pragma once
+// The framework's pictures, painted in code at start-up (no picture files):
+// one sprite atlas "Standard" whose sprites content names as "Standard/<name>".
+// Colours are StandardPalette's. Sizes are in pixels, one canvas unit each
+// when an image is Sliced; "border" is the sprite's slicing border (left,
+// right, top, bottom), kept at its size when the image stretches.
+//
+//   Standard/Panel            96 x 96, border 40: a white rounded card
+//                             (corner radius 24) with a soft shadow; its face
+//                             sits 16 px inside the sprite's edges, the shadow
+//                             in that margin. Dialogs and screens' backs.
+//   Standard/Button           160 x 80, border 34, 34, 32, 41: the primary
+//                             button, an indigo rounded face on a darker lip.
+//   Standard/ButtonPressed    the same, pressed: the face down on its lip,
+//                             deeper, with a closer shadow. Same size and border.
+//   Standard/ButtonSecondary  the same shape in white on a grey lip, for the
+//                             second choice of a dialog ("No").
+//   Standard/Star             96 x 96: a golden five-pointed star, rounded tips.
+//   Standard/StarBorder       96 x 96: the star's outline only, in deep gold,
+//                             over the star's own silhouette (an unlit star).
+//   Standard/LogoMark         256 x 256: the maker's mark, an indigo ring cut
+//                             at the lower right by a coral stroke (a "Q").
+//   Standard/Blind            64 x 64: a dark translucent dimming, a little
+//                             darker towards its edges; stretch it over the screen.
+//   Standard/Close            64 x 64: a round white button with a cross.
+//   Standard/Back             64 x 64: a round white button with a left chevron.
+//   Standard/Dot              24 x 24: a white disc for the colour to tint (page dots).
+//
+// Every picture but Dot carries its own colours: show it with a white image colour.
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "platform/graphics/SpriteAtlas.h"
+
+namespace Engine {
+class EngineContext;
+}
+
+namespace Quorvel::Standard {
+
+class StandardArt {
+public:
+    static constexpr std::string_view AtlasName = "Standard";
+    static constexpr std::string_view Panel = "Standard/Panel";
+    static constexpr std::string_view Button = "Standard/Button";
+    static constexpr std::string_view ButtonPressed = "Standard/ButtonPressed";
+    static constexpr std::string_view ButtonSecondary = "Standard/ButtonSecondary";
+    static constexpr std::string_view Star = "Standard/Star";
+    static constexpr std::string_view StarBorder = "Standard/StarBorder";
+    static constexpr std::string_view LogoMark = "Standard/LogoMark";
+    static constexpr std::string_view Blind = "Standard/Blind";
+    static constexpr std::string_view Close = "Standard/Close";
+    static constexpr std::string_view Back = "Standard/Back";
+    static constexpr std::string_view Dot = "Standard/Dot";
+    /// Every sprite name above, in that order.
+    static constexpr std::array<std::string_view, 11> SpriteNames{Panel, Button, ButtonPressed, ButtonSecondary, Star, StarBorder,
+                                                                  LogoMark, Blind, Close, Back, Dot};
+
+    /// Paints the whole set into a new atlas named AtlasName (a few milliseconds).
+    [[nodiscard]] static std::shared_ptr<Engine::SpriteAtlas> Paint();
+    /// Paints the set and registers the atlas and its sprites in `context`
+    /// under the names above, replacing what was registered there under them.
+    /// Do it before loading content that names them.
+    static std::shared_ptr<Engine::SpriteAtlas> Register(Engine::EngineContext& context);
+};
+
+}  // namespace Quorvel::Standard
