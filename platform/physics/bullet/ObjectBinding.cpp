@@ -60,7 +60,10 @@ ObjectBinding::~ObjectBinding() = default;
 
 void ObjectBinding::BodyPlacement(Vec3& bodyPosition, Quat& bodyRotation) const {
     const btTransform& t = rigidBody->getWorldTransform();
-    bodyRotation = FromBullet(t.getRotation());
+    // A body whose orientation the step left alone (a runner with frozen
+    // rotation, say) reads back the rotation it was given, exactly and without
+    // converting its matrix again.
+    bodyRotation = t.getBasis() == placedBasis ? placedRotation : FromBullet(t.getRotation());
     bodyPosition = FromBullet(t.getOrigin()) - bodyRotation * bodyShape->shape.offset;
 }
 
@@ -100,11 +103,7 @@ void ObjectBinding::Remove() {
         rigidBody.reset();
     }
     for (const auto& entry : colliders) {
-        if (entry->ownObject) {
-            if (!entry->trigger) WakeBodiesAround(world, *entry->ownObject);
-            world.removeCollisionObject(entry->ownObject.get());
-            entry->ownObject.reset();
-        }
+        DropOwnObject(*entry);
         entry->object = nullptr;
     }
     standIn.object = nullptr;
@@ -116,11 +115,7 @@ std::unique_ptr<ColliderEntry> ObjectBinding::Detach(ColliderEntry& entry) {
     const auto it = std::find_if(colliders.begin(), colliders.end(), [&](const auto& e) { return e.get() == &entry; });
     std::unique_ptr<ColliderEntry> owned = std::move(*it);
     colliders.erase(it);
-    if (owned->ownObject) {
-        if (!owned->trigger) WakeBodiesAround(world, *owned->ownObject);
-        world.removeCollisionObject(owned->ownObject.get());
-        owned->ownObject.reset();
-    }
+    DropOwnObject(*owned);
     owned->object = nullptr;
     return owned;
 }
@@ -195,6 +190,8 @@ void ObjectBinding::BuildBody(const Vec3& velocity, const Vec3& angularVelocity)
     const btTransform placement = ShapeTransform(position, rotation, shape);
     rigidBody->setWorldTransform(placement);
     rigidBody->setInterpolationWorldTransform(placement);
+    placedBasis = placement.getBasis();
+    placedRotation = rotation;
     rigidBody->setUserPointer(&shape);
     ApplyBodyMaterial(*rigidBody, MaterialOf(shape));
     if (kinematic) {
@@ -224,6 +221,15 @@ void ObjectBinding::BuildBody(const Vec3& velocity, const Vec3& angularVelocity)
     body->pendingVelocity = Vec3(0.0f);
 }
 
+void ObjectBinding::DropOwnObject(ColliderEntry& entry) {
+    if (!entry.ownObject) return;
+    // Forgotten as a trigger whatever the collider says now: it may have just stopped being one.
+    state->Triggers().RemoveTrigger(*entry.ownObject);
+    if (!entry.trigger) WakeBodiesAround(world, *entry.ownObject);
+    world.removeCollisionObject(entry.ownObject.get());
+    entry.ownObject.reset();
+}
+
 void ObjectBinding::BuildOwnObject(ColliderEntry& entry) {
     entry.ownObject = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *entry.ownObject;
@@ -232,6 +238,7 @@ void ObjectBinding::BuildOwnObject(ColliderEntry& entry) {
     o.setUserPointer(&entry);
     ApplySurface(o, entry.collider->Material());
     if (entry.trigger) {
+        state->Triggers().AddTrigger(o);
         o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         // Always tested, so sleeping bodies inside still count as inside.
         o.setActivationState(DISABLE_DEACTIVATION);
@@ -287,6 +294,8 @@ void ObjectBinding::Push(bool forStep) {
         const btTransform placement = ShapeTransform(position, rotation, *bodyShape);
         rigidBody->setWorldTransform(placement);
         rigidBody->setInterpolationWorldTransform(placement);
+        placedBasis = placement.getBasis();
+        placedRotation = rotation;
         rigidBody->activate();
         if (!forStep) world.updateSingleAabb(rigidBody.get());
         kinematicMoved = setThroughBody && rigidBody->isKinematicObject();

@@ -78,6 +78,8 @@ private:
     void TakeTransform();
     void BuildBody(const Vec3& velocity, const Vec3& angularVelocity);
     void BuildOwnObject(ColliderEntry& entry);
+    /// Takes a static or trigger collider's own object out of the world.
+    void DropOwnObject(ColliderEntry& entry);
     void MoveOwnObjects();
     /// World placement of the object's origin as the Bullet body has it.
     void BodyPlacement(Vec3& position, Quat& rotation) const;
@@ -99,6 +101,9 @@ private:
     /// The pose the transform holds, as last seen or written.
     Vec3 writtenPosition{0.0f};
     Quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    /// The orientation last given to the body, and the rotation it was made from.
+    btMatrix3x3 placedBasis = btMatrix3x3::getIdentity();
+    Quat placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     /// A kinematic body was moved through the Rigidbody: write back after the step.
     bool kinematicMoved = false;
     /// Some collider has a Bullet object of its own (a static one, or a trigger riding on the body).

@@ -32,10 +32,26 @@ const char* CallbackName(int kind) {
 
 }  // namespace
 
+void TriggerContacts::AddTrigger(const btCollisionObject& object) {
+    const auto at = std::lower_bound(triggerObjects.begin(), triggerObjects.end(), &object);
+    if (at == triggerObjects.end() || *at != &object) triggerObjects.insert(at, &object);
+}
+
+void TriggerContacts::RemoveTrigger(const btCollisionObject& object) {
+    const auto at = std::lower_bound(triggerObjects.begin(), triggerObjects.end(), &object);
+    if (at != triggerObjects.end() && *at == &object) triggerObjects.erase(at);
+}
+
+bool TriggerContacts::IsTrigger(const btCollisionObject* object) const {
+    return std::binary_search(triggerObjects.begin(), triggerObjects.end(), object);
+}
+
 void TriggerContacts::Collect(btDispatcher& dispatcher) {
     found.clear();
+    if (triggerObjects.empty()) return;
     for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (!IsTrigger(manifold.getBody0()) && !IsTrigger(manifold.getBody1())) continue;
         const auto* a = static_cast<const ColliderEntry*>(manifold.getBody0()->getUserPointer());
         const auto* b = static_cast<const ColliderEntry*>(manifold.getBody1()->getUserPointer());
         if (!a || !b || !a->collider || !b->collider || !(a->trigger || b->trigger) || !Touching(manifold)) continue;

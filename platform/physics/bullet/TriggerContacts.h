@@ -19,6 +19,10 @@ namespace Engine::PhysicsInternal {
 
 class TriggerContacts {
 public:
+    /// The Bullet objects of trigger colliders: Collect reads only the
+    /// manifolds that hold one, found by address without touching the objects.
+    void AddTrigger(const btCollisionObject& object);
+    void RemoveTrigger(const btCollisionObject& object);
     /// Reads the overlapping trigger pairs of the last step from `dispatcher`.
     void Collect(btDispatcher& dispatcher);
     /// Delivers exits for delivered contacts that were not found, then begins
@@ -42,6 +46,9 @@ private:
     bool IsCurrent(std::uint64_t key) const;
     static bool TakingPart(const Contact& contact);
 
+    bool IsTrigger(const btCollisionObject* object) const;
+
+    std::vector<const btCollisionObject*> triggerObjects;  // sorted by address
     std::vector<Contact> found;
     std::vector<Contact> current;  // delivered contacts, sorted by key
     // Scratch lists of one delivery, kept to reuse their memory.

@@ -33,6 +33,7 @@ public:
     btDiscreteDynamicsWorld& Dynamics() { return world; }
     PairFilter& Filter() { return filter; }
     WorldQueries& Queries() { return queries; }
+    TriggerContacts& Triggers() { return triggers; }
 
     // Registration, called by the components while they are enabled.
     void Add(Collider& collider);
