@@ -60,9 +60,9 @@ ObjectBinding::~ObjectBinding() = default;
 
 void ObjectBinding::BodyPlacement(Vec3& bodyPosition, Quat& bodyRotation) const {
     const btTransform& t = rigidBody->getWorldTransform();
-    // A body whose orientation the step left alone (a runner with frozen
-    // rotation, say) reads back the rotation it was given, exactly and without
-    // converting its matrix again.
+    // A body whose orientation matrix the step left as it was given (a runner
+    // with frozen rotation facing along an axis) reads back the rotation it was
+    // given without converting the matrix again.
     bodyRotation = t.getBasis() == placedBasis ? placedRotation : FromBullet(t.getRotation());
     bodyPosition = FromBullet(t.getOrigin()) - bodyRotation * bodyShape->shape.offset;
 }

@@ -64,6 +64,25 @@ TEST_F(Triggers, BodyWalkingThroughBeginsStaysAndEndsOnceOnBothObjects) {
     EXPECT_EQ(Heard(walker).events.front(), "enter Trigger");
 }
 
+TEST_F(Triggers, ATriggerMadeSolidReportsNoMoreContactsAndOneMadeATriggerDoes) {
+    Rigidbody& walker = Walker("Walker", Vec3(0, 0.5f, 0));
+    Steps(2);
+    ASSERT_EQ(Heard(walker).Count("enter"), 1);
+    trigger.SetIsTrigger(false);
+    walker.GetTransform().SetPosition(Vec3(0, 3, 0));
+    Steps(2);
+    const std::size_t heard = Heard(walker).events.size();
+    BoxCollider& other = StaticBox("Other", Vec3(6, 0.5f, 0), Vec3(2, 1, 2));
+    other.SetIsTrigger(true);
+    walker.GetTransform().SetPosition(Vec3(6, 0.5f, 0));
+    Steps(2);
+    ASSERT_GT(Heard(walker).events.size(), heard);
+    EXPECT_EQ(Heard(walker).events[heard], "enter Other");
+    for (std::size_t i = heard; i < Heard(walker).events.size(); ++i) {
+        EXPECT_EQ(Heard(walker).events[i].find("Trigger"), std::string::npos) << Heard(walker).events[i];
+    }
+}
+
 TEST_F(Triggers, TriggerJumpingAwayEndsTheContactOfABodyInsideIt) {
     Rigidbody& walker = Walker("Walker", Vec3(0, 0.5f, 0));
     Steps(3);
