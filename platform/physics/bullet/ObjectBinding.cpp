@@ -62,9 +62,25 @@ void ObjectBinding::BodyPlacement(Vec3& bodyPosition, Quat& bodyRotation) const 
     const btTransform& t = rigidBody->getWorldTransform();
     // A body whose orientation matrix the step left as it was given (a runner
     // with frozen rotation facing along an axis) reads back the rotation it was
-    // given without converting the matrix again.
-    bodyRotation = t.getBasis() == placedBasis ? placedRotation : FromBullet(t.getRotation());
+    // given, and its turned shape offset, without converting the matrix again.
+    if (t.getBasis() == placedBasis && bodyShape->shape.offset == placedLocalOffset) {
+        bodyRotation = placedRotation;
+        bodyPosition = FromBullet(t.getOrigin()) - placedOffset;
+        return;
+    }
+    bodyRotation = FromBullet(t.getRotation());
     bodyPosition = FromBullet(t.getOrigin()) - bodyRotation * bodyShape->shape.offset;
+}
+
+btTransform ObjectBinding::BodyTransform(const ColliderEntry& shape) {
+    // Teleports keep the orientation: the basis and the turned offset are made once per orientation.
+    if (rotation != placedRotation || shape.shape.offset != placedLocalOffset) {
+        placedRotation = rotation;
+        placedLocalOffset = shape.shape.offset;
+        placedOffset = rotation * shape.shape.offset;
+        placedBasis = btMatrix3x3(ToBullet(rotation));
+    }
+    return btTransform(placedBasis, ToBullet(position + placedOffset));
 }
 
 void ObjectBinding::TakeTransform() {
@@ -187,11 +203,9 @@ void ObjectBinding::BuildBody(const Vec3& velocity, const Vec3& angularVelocity)
     if (!kinematic && shape.collider) shape.shape.shape->calculateLocalInertia(mass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(kinematic ? 0.0f : mass, nullptr, shape.shape.shape.get(), inertia);
     rigidBody = std::make_unique<btRigidBody>(info);
-    const btTransform placement = ShapeTransform(position, rotation, shape);
+    const btTransform placement = BodyTransform(shape);
     rigidBody->setWorldTransform(placement);
     rigidBody->setInterpolationWorldTransform(placement);
-    placedBasis = placement.getBasis();
-    placedRotation = rotation;
     rigidBody->setUserPointer(&shape);
     ApplyBodyMaterial(*rigidBody, MaterialOf(shape));
     if (kinematic) {
@@ -291,11 +305,9 @@ void ObjectBinding::Push(bool forStep) {
     if (!pushPending) return;
     pushPending = false;
     if (rigidBody) {
-        const btTransform placement = ShapeTransform(position, rotation, *bodyShape);
+        const btTransform placement = BodyTransform(*bodyShape);
         rigidBody->setWorldTransform(placement);
         rigidBody->setInterpolationWorldTransform(placement);
-        placedBasis = placement.getBasis();
-        placedRotation = rotation;
         rigidBody->activate();
         if (!forStep) world.updateSingleAabb(rigidBody.get());
         kinematicMoved = setThroughBody && rigidBody->isKinematicObject();

@@ -83,6 +83,8 @@ private:
     void MoveOwnObjects();
     /// World placement of the object's origin as the Bullet body has it.
     void BodyPlacement(Vec3& position, Quat& rotation) const;
+    /// Where the body goes for the latest pose (see the placed* members).
+    btTransform BodyTransform(const ColliderEntry& shape);
 
     SceneObject* object;
     WorldState* state;
@@ -101,9 +103,12 @@ private:
     /// The pose the transform holds, as last seen or written.
     Vec3 writtenPosition{0.0f};
     Quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    /// The orientation last given to the body, and the rotation it was made from.
-    btMatrix3x3 placedBasis = btMatrix3x3::getIdentity();
+    /// The orientation last given to the body: the rotation, its matrix, and
+    /// the body shape's offset before and after turning by it.
     Quat placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    btMatrix3x3 placedBasis = btMatrix3x3::getIdentity();
+    Vec3 placedLocalOffset{0.0f};
+    Vec3 placedOffset{0.0f};
     /// A kinematic body was moved through the Rigidbody: write back after the step.
     bool kinematicMoved = false;
     /// Some collider has a Bullet object of its own (a static one, or a trigger riding on the body).

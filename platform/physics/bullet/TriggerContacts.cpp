@@ -43,6 +43,14 @@ void TriggerContacts::RemoveTrigger(const btCollisionObject& object) {
 }
 
 bool TriggerContacts::IsTrigger(const btCollisionObject* object) const {
+    // A scene has a few triggers: comparing addresses in turn beats a search.
+    constexpr std::size_t FewTriggers = 8;
+    if (triggerObjects.size() <= FewTriggers) {
+        for (const btCollisionObject* trigger : triggerObjects) {
+            if (trigger == object) return true;
+        }
+        return false;
+    }
     return std::binary_search(triggerObjects.begin(), triggerObjects.end(), object);
 }
 
