@@ -1,5 +1,8 @@
 #include "game/GameComponents.h"
 
+#include "framework/publish/StandardPublishComponents.h"
+#include "framework/services/StandardServicesComponents.h"
+#include "framework/ui/StandardUiComponents.h"
 #include "game/enemy/Enemy.h"
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
@@ -29,6 +32,9 @@ void RegisterGameComponents() {
     Engine::RegisterPhysicsComponents();
     Engine::RegisterUiComponents();
     Engine::RegisterRenderComponents();
+    Quorvel::Standard::RegisterStandardServicesComponents();
+    Quorvel::Standard::RegisterStandardPublishComponents();
+    Quorvel::Standard::RegisterStandardUiComponents();
 
     RegisterComponent<MainScene>();
     RegisterComponent<World>();
