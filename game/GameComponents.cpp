@@ -1,7 +1,5 @@
 #include "game/GameComponents.h"
 
-#include "framework/publish/StandardPublishComponents.h"
-#include "framework/services/StandardServicesComponents.h"
 #include "framework/ui/StandardUiComponents.h"
 #include "game/enemy/Enemy.h"
 #include "game/flow/MainScene.h"
@@ -32,8 +30,6 @@ void RegisterGameComponents() {
     Engine::RegisterPhysicsComponents();
     Engine::RegisterUiComponents();
     Engine::RegisterRenderComponents();
-    Quorvel::Standard::RegisterStandardServicesComponents();
-    Quorvel::Standard::RegisterStandardPublishComponents();
     Quorvel::Standard::RegisterStandardUiComponents();
 
     RegisterComponent<MainScene>();
