@@ -71,6 +71,12 @@ int DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
+bool IsValid(const DateTime& time) {
+    return time.year >= 1 && time.year <= 9999 && time.month >= 1 && time.month <= 12 && time.day >= 1 &&
+           time.day <= DaysInMonth(time.year, time.month) && time.hour >= 0 && time.hour <= 23 && time.minute >= 0 &&
+           time.minute <= 59 && time.second >= 0 && time.second <= 59;
+}
+
 DateTime FromTm(const std::tm& parts, int millisecond) {
     return DateTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
                     parts.tm_min,         parts.tm_sec,     millisecond};
@@ -160,11 +166,14 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
     }
     if (position != text.size()) return std::nullopt;
 
-    const bool valid = parsed.year >= 1 && parsed.month >= 1 && parsed.month <= 12 && parsed.day >= 1 &&
-                       parsed.day <= DaysInMonth(parsed.year, parsed.month) && parsed.hour <= 23 &&
-                       parsed.minute <= 59 && parsed.second <= 59;
-    if (!valid) return std::nullopt;
+    if (!IsValid(parsed)) return std::nullopt;
     return parsed;
+}
+
+std::optional<DateTime> DateTime::FromValidParts(int year, int month, int day, int hour, int minute, int second) {
+    const DateTime time{year, month, day, hour, minute, second};
+    if (!IsValid(time)) return std::nullopt;
+    return time;
 }
 
 DateTime DateTime::Date() const { return DateTime{year, month, day}; }

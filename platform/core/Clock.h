@@ -51,6 +51,13 @@ struct DateTime {
     /// C library cannot represent are logged and give the default DateTime.
     static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
+    /// The date-time of exactly these parts, or empty when one of them is out of
+    /// its range: year 1-9999, month 1-12, day 1 to the length of that month (29
+    /// February only in leap years), hour 0-23, minute and second 0-59. For parts
+    /// read from saved data or content, where a roll-over would hide the damage.
+    static std::optional<DateTime> FromValidParts(int year, int month, int day, int hour = 0, int minute = 0,
+                                                  int second = 0);
+
     /// Reads `text` that must match `pattern` completely. The pattern is made of the
     /// fields yyyy (4 digits), MM, dd, HH, mm, ss (2 digits each) and literal
     /// characters, e.g. "yyyy/MM/dd" or "yyyyMMddHHmmss". Fields the pattern leaves out

@@ -36,15 +36,23 @@ void LoadFields(const std::vector<FieldInfo>& fields, void* object, const Json& 
                 std::initializer_list<std::string_view> reserved) {
     if (!value.is_object()) context.Fail("expected an object, got " + JsonKind(value));
     const std::string outer = context.field;
+    const auto qualified = [&](const std::string& name) { return outer.empty() ? name : outer + "." + name; };
+    std::vector<bool> given(fields.size(), false);
     for (const auto& entry : value.items()) {
         // Named copies: lambdas cannot capture structured bindings on every compiler we build with.
         const std::string& key = entry.key();
         const Json& item = entry.value();
         if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
         const auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == key; });
-        context.field = outer.empty() ? key : outer + "." + key;
+        context.field = qualified(key);
         if (it == fields.end()) context.Fail("unknown field");
+        given[static_cast<std::size_t>(it - fields.begin())] = true;
         it->load(object, item, context);
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!fields[i].required || given[i]) continue;
+        context.field = qualified(fields[i].name);
+        context.Fail("missing: the field is required");
     }
     context.field = outer;
 }

@@ -15,6 +15,12 @@
 // an error naming the field:
 //
 //       f.Field("speed", &Enemy::speed, 3.0f).Range(0.1f, 20.0f);
+//
+// Any field may be required (content that describes the object without it is
+// an error naming the field) and may carry a check of its own, which returns
+// what is wrong with a value or an empty text:
+//
+//       f.Field("homePage", &Links::homePage).Required().Check(SecureAddressProblem);
 
 #include <charconv>
 #include <cmath>
@@ -40,6 +46,8 @@ using Json = nlohmann::json;
 /// One described field, type-erased over the address of the object holding it.
 struct FieldInfo {
     std::string name;
+    /// Content describing the object must give this field (FieldSpec::Required).
+    bool required = false;
     std::function<void(void* object)> reset;
     std::function<void(void* object, const Json& value, LoadContext& context)> load;
     std::function<void(const void* source, void* target, const CopyContext& context)> copy;
@@ -83,6 +91,27 @@ public:
             if (loaded < min || loaded > max) {
                 context.Fail(value.dump() + " is out of range: the field takes " + NumberText(min) + " to " + NumberText(max));
             }
+        };
+        return *this;
+    }
+
+    /// Content that describes the object must give this field: without it the
+    /// load fails, naming the field. Objects made in code start from the default.
+    FieldSpec& Required() {
+        info.required = true;
+        return *this;
+    }
+
+    /// Accepts only values for which `problem(value)` returns an empty text;
+    /// for any other the load fails, naming the field, with that text. The
+    /// default is not checked: a required field's default never comes from content.
+    template <typename F>
+        requires std::is_invocable_r_v<std::string, const F&, const M&>
+    FieldSpec& Check(F problem) {
+        info.load = [load = std::move(info.load), member = member, problem = std::move(problem)](
+                        void* object, const Json& value, LoadContext& context) {
+            load(object, value, context);
+            if (const std::string text = problem(static_cast<T*>(object)->*member); !text.empty()) context.Fail(text);
         };
         return *this;
     }
@@ -132,6 +161,7 @@ public:
         for (FieldInfo& info : base.Take()) {
             FieldInfo adapted;
             adapted.name = info.name;
+            adapted.required = info.required;
             adapted.reset = [f = info.reset](void* o) { f(static_cast<B*>(static_cast<T*>(o))); };
             adapted.load = [f = info.load](void* o, const Json& v, LoadContext& c) { f(static_cast<B*>(static_cast<T*>(o)), v, c); };
             adapted.copy = [f = info.copy](const void* s, void* t, const CopyContext& c) {
@@ -165,7 +195,8 @@ const std::vector<FieldInfo>& FieldsOf() {
 }
 
 /// Loads every field present in `value` (a JSON object) into `object`;
-/// unknown keys other than those in `reserved` are errors.
+/// unknown keys other than those in `reserved` are errors, and so is a
+/// required field that `value` leaves out.
 void LoadFields(const std::vector<FieldInfo>& fields, void* object, const Json& value, LoadContext& context,
                 std::initializer_list<std::string_view> reserved = {});
 void CopyFields(const std::vector<FieldInfo>& fields, const void* source, void* target, const CopyContext& context);
