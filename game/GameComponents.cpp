@@ -1,5 +1,7 @@
 #include "game/GameComponents.h"
 
+#include "framework/publish/StandardPublishComponents.h"
+#include "framework/services/StandardServicesComponents.h"
 #include "framework/ui/StandardUiComponents.h"
 #include "game/enemy/Enemy.h"
 #include "game/flow/MainScene.h"
@@ -30,6 +32,8 @@ void RegisterGameComponents() {
     Engine::RegisterPhysicsComponents();
     Engine::RegisterUiComponents();
     Engine::RegisterRenderComponents();
+    Quorvel::Standard::RegisterStandardServicesComponents();
+    Quorvel::Standard::RegisterStandardPublishComponents();
     Quorvel::Standard::RegisterStandardUiComponents();
 
     RegisterComponent<MainScene>();
