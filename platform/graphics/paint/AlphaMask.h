@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/core/Assert.h"
+
 namespace Engine {
 
 class AlphaMask {
@@ -24,9 +26,13 @@ public:
     void BoxBlur(int radius, int passes = 3);
 
 private:
-    std::size_t Index(int x, int y) const;
-    /// One box pass along a line of `count` values `stride` apart from `first`.
-    void BlurLine(std::size_t first, std::size_t stride, int count, int radius, std::vector<float>& line);
+    std::size_t Index(int x, int y) const {
+        ENGINE_ASSERT(x >= 0 && y >= 0 && x < width && y < height, "point outside the mask");
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
+    /// One box pass across every row, then one down every column.
+    void BlurRows(int radius);
+    void BlurColumns(int radius);
 
     int width;
     int height;

@@ -1,9 +1,7 @@
 #include "platform/graphics/paint/Bitmap.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "platform/core/Assert.h"
 #include "platform/graphics/Texture.h"
 #include "platform/graphics/paint/SourceOver.h"
 
@@ -12,19 +10,12 @@ namespace {
 
 constexpr float ByteScale = 1.0f / 255.0f;
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
-
 }  // namespace
 
 Bitmap::Bitmap(int pictureWidth, int pictureHeight)
     : width(std::max(0, pictureWidth)),
       height(std::max(0, pictureHeight)),
       bytes(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
-
-std::size_t Bitmap::Offset(int x, int y) const {
-    ENGINE_ASSERT(x >= 0 && y >= 0 && x < width && y < height, "pixel outside the bitmap");
-    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-}
 
 Color32 Bitmap::At(int x, int y) const {
     const std::uint8_t* p = bytes.data() + Offset(x, y);
@@ -39,37 +30,48 @@ void Bitmap::Set(int x, int y, Color32 colour) {
     p[3] = colour.a;
 }
 
-void Bitmap::Blend(int x, int y, const Color& colour, float coverage) {
-    const float alpha = colour.a * coverage;
-    if (alpha <= 0.0f) return;
-    std::uint8_t* p = bytes.data() + Offset(x, y);
-    const Color below{p[0] * ByteScale, p[1] * ByteScale, p[2] * ByteScale, p[3] * ByteScale};
-    const Color blended = SourceOver({colour.r, colour.g, colour.b, alpha}, below);
-    p[0] = ToByte(blended.r);
-    p[1] = ToByte(blended.g);
-    p[2] = ToByte(blended.b);
-    p[3] = ToByte(blended.a);
+void Bitmap::BlendOver(std::uint8_t* pixel, const Color& colour) {
+    Store(pixel, SourceOver(colour, {pixel[0] * ByteScale, pixel[1] * ByteScale, pixel[2] * ByteScale, pixel[3] * ByteScale}));
 }
 
 void Bitmap::BleedEdges() {
+    // Which pixels have a visible pixel beside them in their row (or are one):
+    // a clear pixel with none of those above, on or below its own row has no
+    // visible neighbour, which is most clear pixels, found with three reads.
+    const auto w = static_cast<std::size_t>(width);
+    std::vector<std::uint8_t> besideVisible(w * static_cast<std::size_t>(height), 0);
+    for (int y = 0; y < height; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * w;
+        for (std::size_t x = 0; x < w; ++x) {
+            if (bytes[(row + x) * 4 + 3] == 0) continue;
+            besideVisible[row + x] = 1;
+            if (x > 0) besideVisible[row + x - 1] = 1;
+            if (x + 1 < w) besideVisible[row + x + 1] = 1;
+        }
+    }
     // Read from a copy, so that a pixel given a colour in this pass does not pass it on.
     const std::vector<std::uint8_t> source = bytes;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at = Offset(x, y);
-            if (source[at + 3] != 0) continue;
+        const std::size_t row = static_cast<std::size_t>(y) * w;
+        const std::size_t above = y > 0 ? row - w : row;
+        const std::size_t below = y + 1 < height ? row + w : row;
+        for (std::size_t x = 0; x < w; ++x) {
+            const std::size_t at = (row + x) * 4;
+            if (source[at + 3] != 0 || !(besideVisible[above + x] | besideVisible[row + x] | besideVisible[below + x])) continue;
+            const std::size_t left = x > 0 ? x - 1 : x;
+            const std::size_t right = x + 1 < w ? x + 1 : x;
             int sum[3] = {0, 0, 0};
             int visible = 0;
-            for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny) {
-                for (int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx) {
-                    const std::size_t n = Offset(nx, ny);
+            for (std::size_t r = above; r <= below; r += w) {
+                for (std::size_t n = (r + left) * 4; n <= (r + right) * 4; n += 4) {
                     if (source[n + 3] == 0) continue;
-                    for (int c = 0; c < 3; ++c) sum[c] += source[n + static_cast<std::size_t>(c)];
+                    sum[0] += source[n];
+                    sum[1] += source[n + 1];
+                    sum[2] += source[n + 2];
                     ++visible;
                 }
             }
-            if (visible == 0) continue;
-            for (int c = 0; c < 3; ++c) bytes[at + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((sum[c] + visible / 2) / visible);
+            for (std::size_t c = 0; c < 3; ++c) bytes[at + c] = static_cast<std::uint8_t>((sum[c] + visible / 2) / visible);
         }
     }
 }

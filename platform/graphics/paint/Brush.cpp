@@ -16,7 +16,14 @@ Color Blend(const Color& a, const Color& b, float t) {
 }  // namespace
 
 Brush::Brush(Kind brushKind, const Vec2& brushOrigin, const Vec2& brushAxis, const Color& firstColour, const Color& secondColour)
-    : kind(brushKind), origin(brushOrigin), axis(brushAxis), first(firstColour), second(secondColour) {}
+    : kind(brushKind), origin(brushOrigin), axis(brushAxis), solid(firstColour) {
+    if (kind == Kind::Solid) return;
+    auto colours = std::make_shared<Ramp>();
+    for (int i = 0; i < Steps; ++i) {
+        (*colours)[static_cast<std::size_t>(i)] = Blend(firstColour, secondColour, static_cast<float>(i) / (Steps - 1));
+    }
+    ramp = std::move(colours);
+}
 
 Brush Brush::Solid(const Color& colour) { return Brush(Kind::Solid, Vec2(0.0f), Vec2(0.0f), colour, colour); }
 
@@ -37,15 +44,9 @@ Brush Brush::Radial(const Vec2& centre, float radius, const Color& innerColour, 
 }
 
 Color Brush::At(const Vec2& point) const {
-    switch (kind) {
-        case Kind::Solid:
-            return first;
-        case Kind::Linear:
-            return Blend(first, second, Clamp01(glm::dot(point - origin, axis)));
-        case Kind::Radial:
-            return Blend(first, second, Clamp01(glm::length(point - origin) * axis.x));
-    }
-    return first;
+    if (kind == Kind::Solid) return solid;
+    const float t = kind == Kind::Linear ? glm::dot(point - origin, axis) : glm::length(point - origin) * axis.x;
+    return (*ramp)[static_cast<std::size_t>(Clamp01(t) * (Steps - 1) + 0.5f)];
 }
 
 }  // namespace Engine

@@ -5,7 +5,9 @@
 // premultiplied, so a colour fading to transparent does not darken on the way.
 // Beyond a gradient's ends its end colours continue.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 #include "platform/core/Math.h"
 #include "platform/graphics/Color.h"
@@ -24,9 +26,15 @@ public:
 
     /// The colour at `point`.
     Color At(const Vec2& point) const;
+    /// True when the colour is the same everywhere.
+    bool IsSolid() const { return kind == Kind::Solid; }
 
 private:
     enum class Kind : std::uint8_t { Solid, Linear, Radial };
+    /// A gradient's colours at this many evenly spaced points, end to end: finer
+    /// than 8-bit channels can tell apart, and a lookup instead of a blend per pixel.
+    static constexpr int Steps = 256;
+    using Ramp = std::array<Color, Steps>;
 
     Brush(Kind kind, const Vec2& origin, const Vec2& axis, const Color& first, const Color& second);
 
@@ -34,8 +42,10 @@ private:
     Vec2 origin;
     /// Linear: the line's direction divided by its squared length; radial: (1 / radius, 0).
     Vec2 axis;
-    Color first;
-    Color second;
+    /// The solid colour.
+    Color solid;
+    /// A gradient's colours, shared by copies of the brush.
+    std::shared_ptr<const Ramp> ramp;
 };
 
 }  // namespace Engine

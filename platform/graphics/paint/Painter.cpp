@@ -13,6 +13,34 @@ constexpr int BlurPasses = 3;
 
 Vec2 PixelCentre(int x, int y) { return {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}; }
 
+// Pixels are visited in square tiles of this many per side.
+constexpr int Tile = 8;
+
+/// Calls visit(x, y, coverage) for every pixel of columns x rows that `shape`
+/// covers. A shape's distance changes by at most one pixel per pixel, so the
+/// distance at a tile's middle tells whether all of the tile lies more than
+/// half a pixel outside (skipped) or inside (covered whole, no more distances).
+template <typename Visit>
+void Rasterise(const Shape& shape, int firstColumn, int lastColumn, int firstRow, int lastRow, Visit&& visit) {
+    for (int top = firstRow; top < lastRow; top += Tile) {
+        const int bottom = std::min(top + Tile, lastRow);
+        for (int left = firstColumn; left < lastColumn; left += Tile) {
+            const int right = std::min(left + Tile, lastColumn);
+            const Vec2 middle(0.5f * static_cast<float>(left + right), 0.5f * static_cast<float>(top + bottom));
+            const float reach = 0.5f * glm::length(Vec2(static_cast<float>(right - left - 1), static_cast<float>(bottom - top - 1))) + 0.5f;
+            const float distance = shape.DistanceAt(middle);
+            if (distance >= reach) continue;
+            const bool whole = distance <= -reach;
+            for (int y = top; y < bottom; ++y) {
+                for (int x = left; x < right; ++x) {
+                    const float coverage = whole ? 1.0f : Painter::Coverage(shape, PixelCentre(x, y));
+                    if (coverage > 0.0f) visit(x, y, coverage);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Painter::Painter(Bitmap& bitmap) : Painter(bitmap, 0, 0, bitmap.Width(), bitmap.Height()) {}
@@ -36,12 +64,21 @@ void Painter::Fill(const Shape& shape, const Brush& brush) {
     Span columns{};
     Span rows{};
     Clip(shape.Bounds(), 1.0f, columns, rows);
-    for (int y = rows.first; y < rows.last; ++y) {
-        for (int x = columns.first; x < columns.last; ++x) {
-            const Vec2 centre = PixelCentre(x, y);
-            const float coverage = Coverage(shape, centre);
-            if (coverage > 0.0f) target.Blend(left + x, top + y, brush.At(centre), coverage);
-        }
+    if (brush.IsSolid()) {
+        // Where an opaque colour covers a pixel whole, it replaces what is there.
+        const Color colour = brush.At(Vec2(0.0f));
+        const Color32 bytes = colour.ToColor32();
+        const bool opaque = colour.a >= 1.0f;
+        Rasterise(shape, columns.first, columns.last, rows.first, rows.last, [&](int x, int y, float coverage) {
+            if (opaque && coverage >= 1.0f) {
+                target.Set(left + x, top + y, bytes);
+            } else {
+                target.Blend(left + x, top + y, colour, coverage);
+            }
+        });
+    } else {
+        Rasterise(shape, columns.first, columns.last, rows.first, rows.last,
+                  [&](int x, int y, float coverage) { target.Blend(left + x, top + y, brush.At(PixelCentre(x, y)), coverage); });
     }
 }
 
@@ -55,9 +92,8 @@ void Painter::DropShadow(const Shape& shape, int offsetX, int offsetY, int softn
     const int maskTop = static_cast<int>(std::floor(bounds.Min().y)) - spread;
     AlphaMask mask(static_cast<int>(std::ceil(bounds.Max().x)) + spread - maskLeft,
                    static_cast<int>(std::ceil(bounds.Max().y)) + spread - maskTop);
-    for (int y = 0; y < mask.Height(); ++y) {
-        for (int x = 0; x < mask.Width(); ++x) mask.Set(x, y, Coverage(shape, PixelCentre(maskLeft + x, maskTop + y)));
-    }
+    Rasterise(shape, maskLeft, maskLeft + mask.Width(), maskTop, maskTop + mask.Height(),
+              [&](int x, int y, float coverage) { mask.Set(x - maskLeft, y - maskTop, coverage); });
     mask.BoxBlur(softness, BlurPasses);
     Span columns{};
     Span rows{};

@@ -57,22 +57,35 @@ Shape Shape::Polygon(std::vector<Vec2> points) {
         high = glm::max(high, p);
     }
     // The nearest edge gives the distance; the number of edges a ray to the
-    // right crosses gives the side (odd: inside).
+    // right crosses gives the side (odd: inside). Each edge keeps what every
+    // point needs of it.
+    struct Edge {
+        Vec2 start;      ///< its corner points[i]
+        Vec2 along;      ///< to the previous corner
+        float inverse;   ///< 1 / |along|^2
+        float previousY; ///< the previous corner's height
+    };
+    std::vector<Edge> edges;
+    edges.reserve(points.size());
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Vec2 along = points[j] - points[i];
+        const float length2 = glm::dot(along, along);
+        edges.push_back({points[i], along, length2 > 0.0f ? 1.0f / length2 : 0.0f, points[j].y});
+    }
     return Shape(
-        [points = std::move(points)](const Vec2& p) {
-            float nearest = glm::dot(p - points[0], p - points[0]);
-            float sign = 1.0f;
-            for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-                const Vec2 edge = points[j] - points[i];
-                const Vec2 toPoint = p - points[i];
-                const Vec2 away = toPoint - edge * std::clamp(glm::dot(toPoint, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
+        [edges = std::move(edges)](const Vec2& p) {
+            float nearest = glm::dot(p - edges[0].start, p - edges[0].start);
+            bool inside = false;
+            for (const Edge& edge : edges) {
+                const Vec2 toPoint = p - edge.start;
+                const Vec2 away = toPoint - edge.along * std::clamp(glm::dot(toPoint, edge.along) * edge.inverse, 0.0f, 1.0f);
                 nearest = std::min(nearest, glm::dot(away, away));
-                const bool above = p.y >= points[i].y;
-                const bool below = p.y < points[j].y;
-                const bool left = edge.x * toPoint.y > edge.y * toPoint.x;
-                if ((above && below && left) || (!above && !below && !left)) sign = -sign;
+                const bool above = p.y >= edge.start.y;
+                const bool below = p.y < edge.previousY;
+                const bool left = edge.along.x * toPoint.y > edge.along.y * toPoint.x;
+                if ((above && below && left) || (!above && !below && !left)) inside = !inside;
             }
-            return sign * std::sqrt(nearest);
+            return inside ? -std::sqrt(nearest) : std::sqrt(nearest);
         },
         Rect(low, high - low));
 }

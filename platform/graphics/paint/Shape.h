@@ -20,8 +20,11 @@ class Shape {
 public:
     using Distance = std::function<float(const Vec2& point)>;
 
-    /// `distance` must be negative inside the shape and only there; `bounds`
-    /// must hold the inside (the painter looks one pixel beyond it for the edge).
+    /// `distance` must be negative inside the shape and only there, and change
+    /// by at most one pixel per pixel moved (a true distance, or one that never
+    /// overstates it): the painter skips or fills whole tiles of pixels by the
+    /// distance at their middle. `bounds` must hold the inside (the painter
+    /// looks one pixel beyond it for the edge).
     Shape(Distance distance, const Rect& bounds);
 
     /// The rectangle `area` (position: its top-left corner) with corners rounded

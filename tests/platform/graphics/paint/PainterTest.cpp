@@ -7,6 +7,8 @@ using namespace Engine;
 namespace {
 
 constexpr Color Ink{0.1f, 0.3f, 0.8f, 1.0f};
+// Gradients hold their colours at 256 points: within one step of the exact blend.
+constexpr float Step = 1.0f / 255.0f;
 
 /// Where the alpha of a row or a column of pixels lies.
 struct Profile {
@@ -125,7 +127,7 @@ TEST(Painter, FadingToClearKeepsTheColour) {
     // straight blend would turn red to purple on the way to clear blue.
     const Brush fade = Brush::Linear({0, 0}, {10, 0}, Color(1, 0, 0, 1), Color(0, 0, 1, 0));
     const Color half = fade.At({5, 3});
-    EXPECT_FLOAT_EQ(half.a, 0.5f);
+    EXPECT_NEAR(half.a, 0.5f, Step);
     EXPECT_FLOAT_EQ(half.r, 1.0f);
     EXPECT_FLOAT_EQ(half.b, 0.0f);
 }
@@ -133,7 +135,7 @@ TEST(Painter, FadingToClearKeepsTheColour) {
 TEST(Painter, RadialGradientsRunFromTheCentreOut) {
     const Brush glow = Brush::Radial({10, 10}, 8, Color(1, 1, 1, 1), Color(0, 0, 0, 0.5f));
     EXPECT_EQ(glow.At({10, 10}), Color(1, 1, 1, 1));
-    EXPECT_NEAR(glow.At({10, 14}).a, 0.75f, 1e-6f) << "half-way out";
-    EXPECT_NEAR(glow.At({10 + 0.6f * 4, 10 - 0.8f * 4}).a, 0.75f, 1e-6f) << "in any direction";
+    EXPECT_NEAR(glow.At({10, 14}).a, 0.75f, Step) << "half-way out";
+    EXPECT_NEAR(glow.At({10 + 0.6f * 4, 10 - 0.8f * 4}).a, 0.75f, Step) << "in any direction";
     EXPECT_EQ(glow.At({30, 10}), Color(0, 0, 0, 0.5f)) << "beyond the radius";
 }

@@ -41,6 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeCoverage,
     ::testing::Values(
         CoverageCase{"Circle", [] { return Shape::Circle({20, 12}, 7); }, {21, 13}, {27, 12}, {20, 3}},
+        // Large enough for tiles of pixels wholly inside it.
+        CoverageCase{"LargeCircle", [] { return Shape::Circle({19, 21}, 17); }, {19, 21}, {36, 21}, {38.5f, 21}},
         CoverageCase{"RoundedRectangleSide", [] { return Shape::RoundedRect({3, 5, 30, 14}, 5); }, {18, 12}, {18, 5}, {18, 3.5f}},
         CoverageCase{"RoundedRectangleCorner", [] { return Shape::RoundedRect({3, 5, 30, 14}, 5); }, {9, 11},
                      // On the corner's arc, 45 degrees round from its centre (8, 10).
