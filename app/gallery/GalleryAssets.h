@@ -1,10 +1,12 @@
 #pragma once
-// The pictures the gallery's pages name, drawn in code so that the gallery
-// needs no picture files:
+// The pictures the gallery's pages name, painted in code (the engine's
+// painter) so that the gallery needs no picture files:
 //   the sprite atlas "Gallery": white shapes that an image's colour tints
 //   ("Gallery/Circle", "Gallery/Ring", "Gallery/Diamond", "Gallery/Star") and
 //   a coloured badge shown as it is ("Gallery/Badge"), 64 x 64 pixels each;
-//   the texture "GalleryTiles": 128 x 128 pixels of coloured tiles, for raw images.
+//   the texture "GalleryTiles": 128 x 128 pixels of coloured tiles, for raw images;
+//   and the framework's own pictures, "Standard/..." (framework/ui/art/StandardArt.h),
+//   which the framework's pages show.
 
 #include "platform/core/EngineContext.h"
 

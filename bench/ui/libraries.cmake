@@ -1,1 +1,1 @@
-target_link_libraries(bench_ui PRIVATE engine_ui engine_graphics engine_core)
+target_link_libraries(bench_ui PRIVATE framework_ui engine_ui engine_graphics engine_core)
