@@ -83,7 +83,8 @@ public:
         world.removeCollisionObject(&boxGround);
     }
 
-    void Run() {
+    // Kept out of line so that a profiler can count the run alone, without the set-up.
+    [[gnu::noinline]] void Run() {
         double accumulator = 0.0;
         for (int frame = 0; frame < Stage::Frames; ++frame) {
             accumulator += Stage::FrameSeconds;

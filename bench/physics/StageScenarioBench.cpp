@@ -121,7 +121,8 @@ public:
         // The first frame starts every component; the hole takes its first place then.
     }
 
-    void Run() { loop.StepFrames(Stage::Frames, Stage::FrameSeconds); }
+    // Kept out of line so that a profiler can count the run alone, without the set-up.
+    [[gnu::noinline]] void Run() { loop.StepFrames(Stage::Frames, Stage::FrameSeconds); }
 
     long Resets() const { return driver->resets; }
     long Entries() const { return gate->entries; }
