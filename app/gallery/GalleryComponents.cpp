@@ -4,6 +4,7 @@
 #include "app/gallery/GalleryPage.h"
 #include "app/gallery/Gradient.h"
 #include "app/gallery/HoldPressed.h"
+#include "app/gallery/SavedDataPanel.h"
 
 namespace Gallery {
 
@@ -12,6 +13,7 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<GalleryPage>();
     Engine::RegisterComponent<HoldPressed>();
     Engine::RegisterComponent<Gradient>();
+    Engine::RegisterComponent<SavedDataPanel>();
 }
 
 }  // namespace Gallery
