@@ -13,6 +13,7 @@
 #include "game/screens/PlayScreen.h"
 #include "game/session/GameSession.h"
 #include "game/stage/Stage.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Mesh.h"
 #include "platform/render/FrameStats.h"
@@ -73,7 +74,7 @@ int RunHeadless(const Options& options, KeyValueStore& store) {
 
     if (!options.autoplay) {
         std::printf("sinkhole: headless, no player: running %d frames\n", options.frames);
-        for (int i = 0; i < options.frames; ++i) steps.Step();
+        for (int i = 0; i < options.frames && !Application::QuitRequested(session.Context()); ++i) steps.Step();
         std::printf("done: %d frames, %.1f s of game time\n", options.frames, scene.Time().time);
         steps.Print();
         return 0;
@@ -85,7 +86,7 @@ int RunHeadless(const Options& options, KeyValueStore& store) {
     std::size_t residentAfterFirst = 0;
     // Held weakly: the next load destroys the stage seen last.
     Ref<const Game::Stage> stageSeen;
-    while (played < options.stages) {
+    while (played < options.stages && !Application::QuitRequested(session.Context())) {
         Game::World* world = conductor->world.Get();
         const Game::Stage* stage = world ? world->currentStage.Get() : nullptr;
         if (stage != stageSeen && stage) {

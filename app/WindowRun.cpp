@@ -9,6 +9,7 @@
 #include "app/gallery/GalleryStart.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/session/GameSession.h"
+#include "platform/core/Application.h"
 #include "platform/graphics/PngFile.h"
 #include "platform/render/FrameStats.h"
 #include "platform/render/Renderer.h"
@@ -106,6 +107,7 @@ int RunWindow(const Options& options, KeyValueStore& store) {
     loop.Run([&] {
         if (!window.PumpEvents(input, session.GetScreen(), loop)) return false;
         if (options.framesGiven && frames >= options.frames) return false;
+        if (Application::QuitRequested(session.Context())) return false;
         if (loop.InBackground()) {
             resumed = true;
         } else if (options.autoplay) {

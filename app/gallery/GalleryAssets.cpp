@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "framework/ui/art/StandardArt.h"
 #include "platform/graphics/AssetRegistry.h"
 #include "platform/graphics/SpriteAtlas.h"
 #include "platform/graphics/Texture.h"
@@ -80,7 +79,6 @@ void RegisterTiles(EngineContext& context) {
 void RegisterGalleryAssets(EngineContext& context) {
     RegisterAtlas(context);
     RegisterTiles(context);
-    Quorvel::Standard::StandardArt::Register(context);
 }
 
 }  // namespace Gallery

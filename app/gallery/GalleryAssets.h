@@ -4,9 +4,9 @@
 //   the sprite atlas "Gallery": white shapes that an image's colour tints
 //   ("Gallery/Circle", "Gallery/Ring", "Gallery/Diamond", "Gallery/Star") and
 //   a coloured badge shown as it is ("Gallery/Badge"), 64 x 64 pixels each;
-//   the texture "GalleryTiles": 128 x 128 pixels of coloured tiles, for raw images;
-//   and the framework's own pictures, "Standard/..." (framework/ui/art/StandardArt.h),
-//   which the framework's pages show.
+//   the texture "GalleryTiles": 128 x 128 pixels of coloured tiles, for raw images.
+// The framework's own pictures, "Standard/...", which the framework's pages
+// show, come with the game's (Game::RegisterGameAssets).
 
 #include "platform/core/EngineContext.h"
 

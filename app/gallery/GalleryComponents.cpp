@@ -4,6 +4,7 @@
 #include "app/gallery/GalleryPage.h"
 #include "app/gallery/Gradient.h"
 #include "app/gallery/HoldPressed.h"
+#include "app/gallery/OverlayDialog.h"
 #include "app/gallery/SavedDataPanel.h"
 
 namespace Gallery {
@@ -13,6 +14,7 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<GalleryPage>();
     Engine::RegisterComponent<HoldPressed>();
     Engine::RegisterComponent<Gradient>();
+    Engine::RegisterComponent<OverlayDialog>();
     Engine::RegisterComponent<SavedDataPanel>();
 }
 

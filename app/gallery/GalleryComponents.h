@@ -1,9 +1,9 @@
 #pragma once
 // Makes the gallery's own components known to content loading: GalleryMenu,
-// GalleryPage, HoldPressed, Gradient and SavedDataPanel. The pictures its pages
-// name are registered per engine context (see GalleryAssets.h). The engine's
-// components come with the game's registration (Game::RegisterGameComponents),
-// which every session does.
+// GalleryPage, HoldPressed, Gradient, OverlayDialog and SavedDataPanel. The
+// pictures its pages name are registered per engine context (see
+// GalleryAssets.h). The engine's components come with the game's registration
+// (Game::RegisterGameComponents), which every session does.
 
 namespace Gallery {
 

@@ -3,6 +3,7 @@
 #include "app/gallery/GalleryAssets.h"
 #include "app/gallery/GalleryComponents.h"
 #include "app/gallery/GalleryMenu.h"
+#include "game/GameAssets.h"
 #include "game/GameComponents.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/EngineContext.h"
@@ -35,6 +36,7 @@ Result<std::vector<GalleryEntry>> ListGalleryPages(const std::filesystem::path& 
     RegisterGalleryComponents();
     // The pages are read in a context of their own that knows the pictures they name.
     EngineContext context;
+    Game::RegisterGameAssets(context);
     RegisterGalleryAssets(context);
     ActiveContext active(context);
     ContentLibrary library(contentDir);

@@ -1,7 +1,11 @@
 #include "framework/ui/StandardUiComponents.h"
 
 #include "framework/ui/CautionScreen.h"
+#include "framework/ui/CommonUI.h"
 #include "framework/ui/LogoScreen.h"
+#include "framework/ui/RateAppBox.h"
+#include "framework/ui/RateAppScreen.h"
+#include "framework/ui/RateStar.h"
 #include "platform/ui/UiComponents.h"
 
 namespace Quorvel::Standard {
@@ -10,6 +14,10 @@ void RegisterStandardUiComponents() {
     Engine::RegisterUiComponents();
     Engine::RegisterComponent<LogoScreen>();
     Engine::RegisterComponent<CautionScreen>();
+    Engine::RegisterComponent<RateStar>();
+    Engine::RegisterComponent<RateAppBox>();
+    Engine::RegisterComponent<RateAppScreen>();
+    Engine::RegisterComponent<CommonUI>();
 }
 
 }  // namespace Quorvel::Standard

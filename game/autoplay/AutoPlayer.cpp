@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "framework/ui/LogoScreen.h"
 #include "game/enemy/Enemy.h"
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
@@ -15,6 +16,7 @@
 #include "game/screens/PlayScreen.h"
 #include "game/stage/Stage.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ServiceSlot.h"
 #include "platform/input/Input.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
@@ -94,6 +96,9 @@ void AutoPlayer::Think(Scene& scene, Input& input) {
         --waitFrames;
         return;
     }
+    // A person waits for the maker's splash to go before pressing anything.
+    const auto* logo = ServiceSlot<Quorvel::Standard::LogoScreen>::Get(scene.Context());
+    if (logo && logo->Object().ActiveInHierarchy()) return;
     MainScene* conductor = scene.FindObjectOfType<MainScene>();
     if (!conductor || !conductor->Ready() || !conductor->mainUI || !conductor->world) return;
     MainUI& ui = *conductor->mainUI;

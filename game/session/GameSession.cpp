@@ -1,5 +1,6 @@
 #include "game/session/GameSession.h"
 
+#include "game/GameAssets.h"
 #include "game/GameComponents.h"
 #include "game/content/ContentRules.h"
 #include "game/flow/MainScene.h"
@@ -25,6 +26,7 @@ Result<std::unique_ptr<GameSession>> GameSession::Create(const SessionSettings& 
     std::unique_ptr<GameSession> session(new GameSession(settings));
     // Content is read and the scene created inside the session's context.
     ActiveContext active(session->context);
+    RegisterGameAssets(session->context);
     if (settings.registerAssets) settings.registerAssets(session->context);
     if (std::string absent = SceneAbsence(session->library, settings.sceneName); !absent.empty()) return Error{absent};
     Result<TemplateRef> content = session->library.Get(settings.sceneName);

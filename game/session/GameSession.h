@@ -38,7 +38,8 @@ struct SessionSettings {
     /// session). Without one, reads give their defaults and writes are lost, logged.
     Engine::KeyValueStore* store = nullptr;
     /// Registers the assets the content names (sprites, atlases, textures) in
-    /// the new session's context, before its content loads.
+    /// the new session's context, before its content loads, beside the game's
+    /// own (RegisterGameAssets).
     std::function<void(Engine::EngineContext&)> registerAssets;
     /// Forced answers to the device's questions (connectivity, model, OS).
     Engine::DeviceSettings device;

@@ -9,6 +9,7 @@
 
 #include "app/gallery/GalleryAssets.h"
 #include "app/gallery/GalleryComponents.h"
+#include "game/GameAssets.h"
 #include "game/GameComponents.h"
 #include "game/content/ContentRules.h"
 #include "platform/content/ContentLibrary.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     Gallery::RegisterGalleryComponents();
     // Content is read in an engine context that knows the pictures it may name.
     Engine::EngineContext context;
+    Game::RegisterGameAssets(context);
     Gallery::RegisterGalleryAssets(context);
     Engine::ActiveContext active(context);
     Engine::ContentLibrary library(*folder);

@@ -4,6 +4,7 @@
 
 #include "framework/ui/CautionScreen.h"
 #include "framework/ui/LogoScreen.h"
+#include "framework/ui/art/StandardArt.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/TemplateLoader.h"
 #include "platform/ui/widgets/Button.h"
@@ -42,6 +43,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 /// of the 720 x 1280 reference size.
 class StandardUiContent : public Testing::StandardUiFixture {
 protected:
+    StandardUiContent() { Quorvel::Standard::StandardArt::Register(context); }
+
     SceneObject& Create(const std::string& name) {
         Result<TemplateRef> loaded = library.Get(name);
         EXPECT_TRUE(loaded) << loaded.ErrorText();

@@ -1,10 +1,12 @@
 #include "tests/game/common/SessionFixture.h"
 
+#include "framework/ui/LogoScreen.h"
 #include "game/flow/World.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/PlayScreen.h"
 #include "game/stage/Stage.h"
+#include "platform/core/ServiceSlot.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/view/Camera.h"
@@ -27,7 +29,13 @@ void SessionFixture::Restart() {
     session = std::move(created.Value());
     conductor = session->Conductor();
     ASSERT_NE(conductor, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return conductor->Ready() && conductor->mainUI->MainScreen->IsShown(); }, 600));
+    // The maker's splash covers the title until it ends; a person waits for it.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const auto* logo = ServiceSlot<Quorvel::Standard::LogoScreen>::Get(session->Context());
+            return conductor->Ready() && conductor->mainUI->MainScreen->IsShown() && logo && !logo->Object().ActiveInHierarchy();
+        },
+        600));
 }
 
 bool SessionFixture::StepUntil(const std::function<bool()>& done, int maxFrames) {

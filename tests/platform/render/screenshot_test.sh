@@ -26,6 +26,7 @@ shoot() {
     xvfb-run -a -f "$work/Xauthority-$name" -s "-screen 0 720x1280x24" "$sinkhole" --content-dir "$content" --data-dir "$work/data-$name" \
         --cache-dir "$work/cache" --screenshot "$work/$name.png" "$@"
 }
-shoot title --frames 30
+# The maker's splash is up for the first 2 s (120 frames): the title after it.
+shoot title --frames 150
 shoot play --frames "$play_frames" --autoplay
 "$checker" "$work/title.png" "$work/play.png"

@@ -1,0 +1,12 @@
+#pragma once
+// The pictures the game's content names that no file holds: the framework's
+// Standard set (its overlay's dialogs, stars and logo), painted in code.
+
+#include "platform/core/EngineContext.h"
+
+namespace Game {
+
+/// Registers them in `context` before its content loads; every session does.
+void RegisterGameAssets(Engine::EngineContext& context);
+
+}  // namespace Game
