@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/GameStart.h"
+#include "app/ProcessAge.h"
 #include "app/gallery/GalleryStart.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/session/GameSession.h"
@@ -87,11 +88,13 @@ int RunWindow(const Options& options, KeyValueStore& store) {
     Clock::time_point frameBegin = Clock::now(), lastShown = frameBegin;
     bool resumed = true;  // the next frame follows a start or a pause: its length is not a frame time
     int frames = 0;
+    std::optional<double> firstPresented;
     loop.SetRenderer([&] {
         if (input.KeyDown(Key::F3)) renderer.SetOverlayShown(!renderer.OverlayShown());
         if (input.KeyDown(Key::F11)) window.ToggleFullscreen();
         renderer.Render(scene, window.PixelWidth(), window.PixelHeight());
         window.Present();
+        if (frames == 0) firstPresented = ProcessAgeSeconds();
         const Clock::time_point now = Clock::now();
         const float work = SecondsBetween(frameBegin, now);
         if (!resumed) {
@@ -117,7 +120,10 @@ int RunWindow(const Options& options, KeyValueStore& store) {
         return true;
     });
     loop.SetRenderer(nullptr);
-    if (options.frameStats) PrintFrameStats(frameTimes, workTimes);
+    if (options.frameStats) {
+        PrintFrameStats(frameTimes, workTimes);
+        if (firstPresented) std::printf("start-up: the first frame was presented %.0f ms after the process started\n", 1000.0 * *firstPresented);
+    }
     return 0;
 }
 

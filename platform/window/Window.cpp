@@ -38,11 +38,13 @@ bool Window::DisplayAvailable(std::string& reason) {
         return false;
     }
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    SDL_Quit();
     if (driver == "dummy" || driver == "offscreen") {
         reason = "SDL's video driver '" + std::string(driver) + "' shows no window";
+        SDL_Quit();
         return false;
     }
+    // Video stays up for the window that follows: starting it again would
+    // connect to the display a second time, a good part of the start-up.
     return true;
 }
 

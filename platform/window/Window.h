@@ -32,7 +32,8 @@ struct WindowSettings {
 class Window {
 public:
     /// True when a display is there (DISPLAY or WAYLAND_DISPLAY set) and SDL's
-    /// video starts on it; otherwise `reason` says why not.
+    /// video starts on it, which it then keeps running for Open (closed with
+    /// the window, or at exit); otherwise `reason` says why not.
     static bool DisplayAvailable(std::string& reason);
     /// Opens the window and its GL context; the error says which step failed.
     static Result<std::unique_ptr<Window>> Open(const WindowSettings& settings);
