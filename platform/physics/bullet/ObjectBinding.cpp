@@ -83,9 +83,8 @@ btTransform ObjectBinding::BodyTransform(const ColliderEntry& shape) {
     return btTransform(placedBasis, ToBullet(position + placedOffset));
 }
 
-void ObjectBinding::TakeTransform() {
+void ObjectBinding::TakeMovedTransform() {
     const Transform& transform = object->GetTransform();
-    if (transform.Version() == version) return;
     if (transform.LossyScale() != scale) {
         Rebuild();
         return;
@@ -95,12 +94,6 @@ void ObjectBinding::TakeTransform() {
     rotation = writtenRotation = transform.Rotation();
     pushPending = true;
     setThroughBody = false;
-}
-
-void ObjectBinding::LatestPose(Vec3& latestPosition, Quat& latestRotation) {
-    TakeTransform();
-    latestPosition = position;
-    latestRotation = rotation;
 }
 
 void ObjectBinding::SetPose(const Vec3& newPosition, const Quat& newRotation) {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/bullet/ColliderEntry.h"
 
 namespace Engine {
@@ -52,7 +54,11 @@ public:
 
     /// The latest pose of the object's origin: the transform's if it moved
     /// since last seen, else the last one set or simulated.
-    void LatestPose(Vec3& position, Quat& rotation);
+    void LatestPose(Vec3& latestPosition, Quat& latestRotation) {
+        TakeTransform();
+        latestPosition = position;
+        latestRotation = rotation;
+    }
     /// Makes `position` / `rotation` the pose the body takes at the next push;
     /// the transform follows after the next step. Nothing changes when they
     /// are the latest pose already.
@@ -74,8 +80,12 @@ public:
 
 private:
     /// Takes in a transform moved since last seen: its pose becomes the latest
-    /// (a changed scale rebuilds everything at once).
-    void TakeTransform();
+    /// (a changed scale rebuilds everything at once). Inline: every pose read
+    /// and write starts here, and mostly finds the transform unmoved.
+    void TakeTransform() {
+        if (object->GetTransform().Version() != version) TakeMovedTransform();
+    }
+    void TakeMovedTransform();
     void BuildBody(const Vec3& velocity, const Vec3& angularVelocity);
     void BuildOwnObject(ColliderEntry& entry);
     /// Takes a static or trigger collider's own object out of the world.

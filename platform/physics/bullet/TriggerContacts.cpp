@@ -42,24 +42,23 @@ void TriggerContacts::RemoveTrigger(const btCollisionObject& object) {
     if (at != triggerObjects.end() && *at == &object) triggerObjects.erase(at);
 }
 
-bool TriggerContacts::IsTrigger(const btCollisionObject* object) const {
-    // A scene has a few triggers: comparing addresses in turn beats a search.
-    constexpr std::size_t FewTriggers = 8;
-    if (triggerObjects.size() <= FewTriggers) {
-        for (const btCollisionObject* trigger : triggerObjects) {
-            if (trigger == object) return true;
-        }
-        return false;
-    }
-    return std::binary_search(triggerObjects.begin(), triggerObjects.end(), object);
-}
-
 void TriggerContacts::Collect(btDispatcher& dispatcher) {
     found.clear();
     if (triggerObjects.empty()) return;
+    // A scene has a few triggers: comparing addresses in turn beats a search.
+    constexpr std::size_t FewTriggers = 8;
+    const btCollisionObject* const* triggers = triggerObjects.data();
+    const std::size_t count = triggerObjects.size();
+    const auto isTrigger = [triggers, count, this](const btCollisionObject* object) {
+        if (count > FewTriggers) return std::binary_search(triggerObjects.begin(), triggerObjects.end(), object);
+        for (std::size_t t = 0; t < count; ++t) {
+            if (triggers[t] == object) return true;
+        }
+        return false;
+    };
     for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        if (!IsTrigger(manifold.getBody0()) && !IsTrigger(manifold.getBody1())) continue;
+        if (!isTrigger(manifold.getBody0()) && !isTrigger(manifold.getBody1())) continue;
         const auto* a = static_cast<const ColliderEntry*>(manifold.getBody0()->getUserPointer());
         const auto* b = static_cast<const ColliderEntry*>(manifold.getBody1()->getUserPointer());
         if (!a || !b || !a->collider || !b->collider || !(a->trigger || b->trigger) || !Touching(manifold)) continue;

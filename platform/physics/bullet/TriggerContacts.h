@@ -46,8 +46,6 @@ private:
     bool IsCurrent(std::uint64_t key) const;
     static bool TakingPart(const Contact& contact);
 
-    bool IsTrigger(const btCollisionObject* object) const;
-
     std::vector<const btCollisionObject*> triggerObjects;  // sorted by address
     std::vector<Contact> found;
     std::vector<Contact> current;  // delivered contacts, sorted by key
