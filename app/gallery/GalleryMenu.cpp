@@ -1,10 +1,14 @@
 #include "app/gallery/GalleryMenu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Assert.h"
 #include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
@@ -33,6 +37,13 @@ void SetChildText(SceneObject& object, std::string_view child, const std::string
     if (label) label->SetText(text);
 }
 
+/// How many cells of `cell` with `gap` between them fit `room` (the padding
+/// already taken off): n cells take n * cell + (n - 1) * gap.
+int CellsThatFit(float room, float cell, float gap) {
+    const float step = cell + gap;
+    return step > 0.0f && room + gap > 0.0f ? static_cast<int>(std::floor((room + gap) / step)) : 0;
+}
+
 }  // namespace
 
 void GalleryMenu::Describe(FieldList<GalleryMenu>& f) {
@@ -42,17 +53,26 @@ void GalleryMenu::Describe(FieldList<GalleryMenu>& f) {
     f.Field("entries", &GalleryMenu::entries);
     f.Field("entryTemplate", &GalleryMenu::entryTemplate);
     f.Field("pageArea", &GalleryMenu::pageArea);
+    f.Field("pager", &GalleryMenu::pager);
+    f.Field("previousButton", &GalleryMenu::previousButton);
+    f.Field("nextButton", &GalleryMenu::nextButton);
+    f.Field("pageNumber", &GalleryMenu::pageNumber);
     f.Field("menuTitle", &GalleryMenu::menuTitle, std::string("Gallery"));
 }
 
 void GalleryMenu::Awake() {
+    if (const GridLayoutGroup* grid = Grid()) mostColumns = std::max(1, grid->ConstraintCount());
     if (Button* back = backButton.Get()) back->OnClick().Add(*this, &GalleryMenu::ShowMenu);
+    if (Button* previous = previousButton.Get()) previous->OnClick().Add([this] { ShowMenuPage(menuPage - 1); }, Token());
+    if (Button* next = nextButton.Get()) next->OnClick().Add([this] { ShowMenuPage(menuPage + 1); }, Token());
     ShowMenu();
 }
 
 void GalleryMenu::Update() {
     const Input* input = Context().Find<Input>();
     if (input && input->KeyDown(Key::Back) && !openPage.empty()) ShowMenu();
+    // A resized window changes how many entries fit; the first entry shown stays in view.
+    if (const int perPage = EntriesPerMenuPage(); perPage != shownPerPage) ShowMenuPage(menuPage * shownPerPage / perPage);
 }
 
 void GalleryMenu::SetPages(std::vector<GalleryEntry> value) {
@@ -67,6 +87,11 @@ void GalleryMenu::SetPages(std::vector<GalleryEntry> value) {
                    ": its ", pages.size(), " pages cannot be listed");
         return;
     }
+    if (!Grid()) {
+        Log::Error("the gallery menu's entries '", list->Object().Path(),
+                   "' have no GridLayoutGroup: all ", pages.size(), " entries are shown at once");
+    }
+    ReportMissingPager();
     for (const GalleryEntry& page : pages) {
         SceneObject& entry = scene.Instantiate(*prototype, &list->GetTransform());
         entry.SetName(page.name);
@@ -77,6 +102,7 @@ void GalleryMenu::SetPages(std::vector<GalleryEntry> value) {
         }
         entryObjects.emplace_back(&entry);
     }
+    ShowMenuPage(0);
 }
 
 bool GalleryMenu::Open(std::string_view name) {
@@ -105,9 +131,69 @@ bool GalleryMenu::Open(std::string_view name) {
 }
 
 void GalleryMenu::ShowMenu() {
+    int shown = menuPage;
+    if (const GalleryEntry* page = FindPage(pages, openPage)) shown = static_cast<int>(page - pages.data()) / EntriesPerMenuPage();
     ClosePage();
     if (SceneObject* list = menu.Get()) list->SetActive(true);
+    ShowMenuPage(shown);
     ShowHeader(menuTitle, false);
+}
+
+GridLayoutGroup* GalleryMenu::Grid() const {
+    const RectTransform* list = entries.Get();
+    return list ? list->GetComponent<GridLayoutGroup>() : nullptr;
+}
+
+int GalleryMenu::ColumnsThatFit() const {
+    const GridLayoutGroup* grid = Grid();
+    ENGINE_ASSERT(grid, "the columns of a menu without a grid");
+    const float room = entries->GetRect().Width() - grid->Padding().Horizontal();
+    return std::clamp(CellsThatFit(room, grid->CellSize().x, grid->Spacing().x), 1, mostColumns);
+}
+
+int GalleryMenu::EntriesPerMenuPage() const {
+    const GridLayoutGroup* grid = Grid();
+    if (!grid) return std::max<int>(1, static_cast<int>(entryObjects.size()));
+    const float room = entries->GetRect().Height() - grid->Padding().Vertical();
+    return std::max(1, CellsThatFit(room, grid->CellSize().y, grid->Spacing().y)) * ColumnsThatFit();
+}
+
+int GalleryMenu::MenuPageCount() const {
+    const int perPage = EntriesPerMenuPage();
+    return std::max(1, (static_cast<int>(entryObjects.size()) + perPage - 1) / perPage);
+}
+
+void GalleryMenu::ShowMenuPage(int index) {
+    shownPerPage = EntriesPerMenuPage();
+    if (GridLayoutGroup* grid = Grid(); grid && grid->ConstraintCount() != ColumnsThatFit()) {
+        grid->SetConstraintCount(ColumnsThatFit());
+    }
+    const int count = MenuPageCount();
+    menuPage = std::clamp(index, 0, count - 1);
+    for (std::size_t i = 0; i < entryObjects.size(); ++i) {
+        if (SceneObject* entry = entryObjects[i].Get()) entry->SetActive(static_cast<int>(i) / shownPerPage == menuPage);
+    }
+    if (SceneObject* bar = pager.Get()) bar->SetActive(count > 1);
+    if (Button* previous = previousButton.Get()) previous->Object().SetActive(menuPage > 0);
+    if (Button* next = nextButton.Get()) next->Object().SetActive(menuPage + 1 < count);
+    if (Text* number = pageNumber.Get()) {
+        number->SetText("Page " + std::to_string(menuPage + 1) + " of " + std::to_string(count));
+    }
+}
+
+void GalleryMenu::ReportMissingPager() const {
+    std::string missing;
+    const auto note = [&missing](bool set, std::string_view field) {
+        if (!set) missing += (missing.empty() ? "" : ", ") + std::string(field);
+    };
+    note(pager.Get() != nullptr, "pager");
+    note(previousButton.Get() != nullptr, "previousButton");
+    note(nextButton.Get() != nullptr, "nextButton");
+    note(pageNumber.Get() != nullptr, "pageNumber");
+    if (!missing.empty()) {
+        Log::Error("the gallery menu '", Object().Path(), "' has no ", missing,
+                   ": entries past its first menu page may not be reachable");
+    }
 }
 
 void GalleryMenu::ClosePage() {

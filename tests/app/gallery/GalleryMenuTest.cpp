@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "app/gallery/GalleryStart.h"
@@ -12,84 +11,13 @@
 #include "platform/input/Input.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Text.h"
+#include "tests/app/gallery/GalleryRun.h"
 #include "tests/common/CaseName.h"
-#include "tests/common/StoreFixture.h"
 
 namespace Gallery {
 namespace {
 
 using Engine::SceneObject;
-
-/// Presses and releases the pointer over the centre of a UI element, a frame each.
-void ClickAt(Game::GameSession& session, SceneObject& element) {
-    Engine::Vec2 centre(0.0f);
-    for (const Engine::Vec3& c : element.GetComponent<Engine::RectTransform>()->WorldCorners()) centre += Engine::Vec2(c.x, c.y) * 0.25f;
-    session.GetInput().QueuePointerDown(centre);
-    session.Step();
-    session.GetInput().QueuePointerUp(centre);
-    session.Step();
-}
-
-Game::SessionSettings Settings(const std::filesystem::path& content, Engine::KeyValueStore* store = nullptr) {
-    Game::SessionSettings settings;
-    settings.contentDir = content;
-    settings.store = store;
-    return settings;
-}
-
-/// The gallery of the shipped content, started on its menu.
-class GalleryRun : public ::testing::Test {
-protected:
-    void SetUp() override { Start(); }
-
-    void Start(const std::string& page = {}) {
-        session.reset();
-        auto started = StartGallery(Settings(SINKHOLE_CONTENT_DIR, store.get()), page);
-        ASSERT_TRUE(started) << started.ErrorText();
-        session = std::move(started.Value());
-        menu = Scene().FindObjectOfType<GalleryMenu>(true);
-        ASSERT_NE(menu, nullptr);
-        ASSERT_GE(menu->Pages().size(), 2u);
-        session->Step();
-    }
-
-    Engine::Scene& Scene() { return session->GetScene(); }
-    /// The object at `path` below the UI root, active or not.
-    SceneObject& Find(const std::string& path) {
-        SceneObject* ui = Scene().Find("UI");
-        Engine::Transform* found = ui ? ui->GetTransform().Find(path) : nullptr;
-        if (!found) {
-            ADD_FAILURE() << "no object UI/" << path;
-            return *ui;
-        }
-        return found->Object();
-    }
-    std::string HeaderTitle() { return Find("Header/Title").GetComponent<Engine::Text>()->GetText(); }
-    bool BackShown() { return Find("Header/BackButton").ActiveSelf(); }
-    int PageAreaChildren() { return Find("Page").GetTransform().ChildCount(); }
-    void Click(SceneObject& element) { ClickAt(*session, element); }
-    /// The page the test opens: not the first, so a page picked by position is seen.
-    const GalleryEntry& SecondPage() { return menu->Pages()[1]; }
-
-    void ExpectMenuShown() {
-        EXPECT_EQ(menu->OpenPage(), "");
-        EXPECT_TRUE(Find("Menu").ActiveSelf());
-        EXPECT_FALSE(BackShown());
-        EXPECT_EQ(HeaderTitle(), "Gallery");
-        EXPECT_EQ(PageAreaChildren(), 0);
-    }
-    void ExpectPageShown(const GalleryEntry& page) {
-        EXPECT_EQ(menu->OpenPage(), page.name);
-        EXPECT_FALSE(Find("Menu").ActiveSelf());
-        EXPECT_TRUE(BackShown());
-        EXPECT_EQ(HeaderTitle(), page.title);
-    }
-
-    Engine::LogCapture log;
-    Testing::TempStore store;
-    std::unique_ptr<Game::GameSession> session;
-    GalleryMenu* menu = nullptr;
-};
 
 TEST_F(GalleryRun, TheMenuListsEveryPageFileInOrderWithItsTitle) {
     std::size_t files = 0;
@@ -120,12 +48,6 @@ TEST_F(GalleryRun, AClickOnAnEntryOpensItsPage) {
     EXPECT_NE(Find("Page").GetTransform().Find(page.content->Root()->Name()), nullptr);
 }
 
-// Ways back from a page to the menu.
-struct BackCase {
-    std::string name;
-    void (*back)(Game::GameSession& session);
-};
-
 class GalleryBack : public GalleryRun, public ::testing::WithParamInterface<BackCase> {};
 
 TEST_P(GalleryBack, ReturnsToTheMenuAndRemovesThePage) {
@@ -139,14 +61,7 @@ TEST_P(GalleryBack, ReturnsToTheMenuAndRemovesThePage) {
     EXPECT_EQ(Scene().ObjectCount(), onMenu);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, GalleryBack,
-    ::testing::Values(BackCase{"BackKey", [](Game::GameSession& s) { s.GetInput().QueueKeyDown(Engine::Key::Back); }},
-                      BackCase{"BackButton",
-                               [](Game::GameSession& s) {
-                                   ClickAt(s, s.GetScene().Find("UI")->GetTransform().Find("Header/BackButton")->Object());
-                               }}),
-    Testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Ways, GalleryBack, ::testing::Values(BackKey, BackButton), Testing::CaseName());
 
 TEST_F(GalleryRun, TheBackKeyOnTheMenuKeepsTheMenu) {
     const std::size_t onMenu = Scene().ObjectCount();
@@ -209,7 +124,7 @@ TEST(GalleryStart, AnUnknownPageIsRefusedWithTheListOfPages) {
     auto listed = ListGalleryPages(SINKHOLE_CONTENT_DIR);
     ASSERT_TRUE(listed) << listed.ErrorText();
     const std::string expected = NoSuchPage("UiNothing", listed.Value());
-    auto started = StartGallery(Settings(SINKHOLE_CONTENT_DIR), "UiNothing");
+    auto started = StartGallery(GallerySettings(SINKHOLE_CONTENT_DIR), "UiNothing");
     ASSERT_FALSE(started);
     EXPECT_EQ(started.ErrorText(), expected);
     auto listedWithPage = ListGalleryPages(SINKHOLE_CONTENT_DIR, "UiNothing");
@@ -221,7 +136,7 @@ TEST(GalleryStart, AnUnknownPageIsRefusedWithTheListOfPages) {
 TEST(GalleryStart, AFolderWithoutTheGalleryIsAnErrorToShow) {
     Engine::LogCapture quiet;
     const std::filesystem::path gameOnly = std::filesystem::path(SINKHOLE_CONTENT_DIR) / "stages";
-    auto started = StartGallery(Settings(gameOnly));
+    auto started = StartGallery(GallerySettings(gameOnly));
     ASSERT_FALSE(started);
     EXPECT_TRUE(started.ErrorText().starts_with("cannot load the gallery: ")) << started.ErrorText();
 }

@@ -1,11 +1,13 @@
 // Checks screenshots of the gallery, its menu and its pages: every picture has
-// the menu's size, none is blank, each page differs from the menu (it opened)
-// and from every other page (each opened its own content). Prints what it
-// measured; exits 0 when every check passes, 1 otherwise, 2 on bad use.
+// the menu's size, none is blank, the menu draws its pager (the shipped gallery
+// has more pages than one menu page holds), each page differs from the menu
+// (it opened) and from every other page (each opened its own content). Prints
+// what it measured; exits 0 when every check passes, 1 otherwise, 2 on bad use.
 //
 //   gallery_screenshot_check MENU.png PAGE.png...
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +22,27 @@ using namespace Screenshots;
 constexpr double LeastFromTheMenu = 0.05;
 // Two pages share the header and the background; their pieces set them apart.
 constexpr double LeastBetweenPages = 0.01;
+
+// The pager sits in the menu's bottom strip below the last row of entries; its
+// Next button is filled with the blue of the header's buttons. Cut-off entries
+// in that strip would show that blue only in their narrow accent bars.
+constexpr double PagerStrip = 1.0 / 16.0;
+constexpr Rgb ButtonBlue{0x3D, 0x8B, 0xFD};
+constexpr double LeastButtonInStrip = 0.10;
+
+/// The share (0..1) of the pixels of the picture's bottom `strip` (a share of
+/// its height) within a small distance of `colour` in every channel.
+double ColourShareAtBottom(const Picture& picture, double strip, Rgb colour) {
+    constexpr int tolerance = 24;
+    const int first = static_cast<int>(picture.height * (1.0 - strip)) * picture.width;
+    int near = 0;
+    for (int i = first; i < picture.Count(); ++i) {
+        const Rgb p = picture.At(i);
+        near += std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
+                std::abs(p.b - colour.b) <= tolerance;
+    }
+    return picture.Count() > first ? static_cast<double>(near) / (picture.Count() - first) : 0.0;
+}
 
 struct Shot {
     std::string name;
@@ -46,6 +69,9 @@ int main(int argc, char** argv) {
         if (!Check(shot.picture.width == menu.picture.width && shot.picture.height == menu.picture.height, what.c_str())) return 1;
         ok &= Check(NotBlank(shot.name.c_str(), shot.picture), (shot.name + " is not blank").c_str());
     }
+    const double pager = ColourShareAtBottom(menu.picture, PagerStrip, ButtonBlue);
+    std::printf("%.1f%% of the menu's bottom strip is the pager buttons' blue\n", 100.0 * pager);
+    ok &= Check(pager >= LeastButtonInStrip, "the menu draws its pager");
     for (std::size_t i = 1; i < shots.size(); ++i) {
         const double fromMenu = DifferentShare(menu.picture, shots[i].picture);
         std::printf("%s differs from the menu in %.1f%% of its pixels\n", shots[i].name.c_str(), 100.0 * fromMenu);
