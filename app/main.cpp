@@ -3,6 +3,7 @@
 // else headless (the gallery then lists its pages).
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,10 @@ int Run(const App::Options& options) {
 
     if (!options.dataDir.empty()) Engine::AppPaths::SetDataFolder(options.dataDir);
     if (!options.cacheDir.empty()) Engine::AppPaths::SetCacheFolder(options.cacheDir);
-    auto store = Engine::KeyValueStore::Open(Engine::AppPaths::StoreFile());
+    // The gallery keeps saved data of its own: trying its pages never changes the player's.
+    const std::filesystem::path storeFile =
+        run.gallery ? Engine::AppPaths::DataFolder() / "gallery" / "store.db" : Engine::AppPaths::StoreFile();
+    auto store = Engine::KeyValueStore::Open(storeFile);
     if (!store) {
         std::fprintf(stderr, "sinkhole: cannot open the saved data: %s\n", store.ErrorText().c_str());
         return 1;
