@@ -4,16 +4,10 @@
 // played-through save.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
+#include "bench/BenchStore.h"
 #include "framework/services/SaveDataManager.h"
 #include "platform/core/EngineContext.h"
-#include "platform/core/Log.h"
-#include "platform/files/Files.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace {
@@ -21,42 +15,22 @@ namespace {
 using Engine::KeyValueStore;
 using Quorvel::Standard::SaveDataManager;
 
-constexpr int kSavedKeys = 60;
-
-/// An active engine context whose store lives in its own temporary folder, deleted afterwards.
+/// An active engine context whose store is a BenchStore.
 class BenchContext {
 public:
-    explicit BenchContext(benchmark::State& state) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sinkhole-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            state.SkipWithError("cannot create a temporary folder");
-            return;
-        }
-        folder = pattern;
-        auto opened = KeyValueStore::Open(folder / "store.db");
-        if (!opened.Ok()) {
-            state.SkipWithError(opened.ErrorText().c_str());
-            return;
-        }
-        store = std::move(opened).Value();
-        for (int i = 0; i < kSavedKeys; ++i) store->SetInt("saved-key-" + std::to_string(i), i);
-        context.Provide<KeyValueStore>(store.get());
+    explicit BenchContext(benchmark::State& state) : bench(state) {
+        if (bench.store) context.Provide<KeyValueStore>(bench.store.get());
     }
     ~BenchContext() {
-        context.Withdraw<KeyValueStore>(store.get());
-        store.reset();
-        if (!folder.empty()) {
-            if (auto deleted = Engine::Files::Delete(folder); !deleted.Ok()) Engine::Log::Warning(deleted.ErrorText());
-        }
+        if (bench.store) context.Withdraw<KeyValueStore>(bench.store.get());
     }
 
-    bool Ready() const { return store != nullptr; }
+    bool Ready() const { return bench.store != nullptr; }
 
 private:
+    Bench::BenchStore bench;
     Engine::EngineContext context;
     Engine::ActiveContext active{context};
-    std::filesystem::path folder;
-    std::unique_ptr<KeyValueStore> store;
 };
 
 void BM_SaveDataReadBestScore(benchmark::State& state) {
