@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/ui/CommonUI.h"
 #include "platform/core/Assert.h"
 #include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
@@ -70,7 +71,11 @@ void GalleryMenu::Awake() {
 
 void GalleryMenu::Update() {
     const Input* input = Context().Find<Input>();
-    if (input && input->KeyDown(Key::Back) && !openPage.empty()) ShowMenu();
+    if (input && input->KeyDown(Key::Back) && !openPage.empty()) {
+        // An open dialog of the shared overlay takes the key first, as in the game.
+        Quorvel::Standard::CommonUI* overlay = Quorvel::Standard::CommonUI::Instance();
+        if (!overlay || !overlay->OnClickBackButton()) ShowMenu();
+    }
     // A resized window changes how many entries fit; the first entry shown stays in view.
     if (const int perPage = EntriesPerMenuPage(); perPage != shownPerPage) ShowMenuPage(menuPage * shownPerPage / perPage);
 }

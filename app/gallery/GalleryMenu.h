@@ -5,7 +5,8 @@
 // RectTransform) are copied into the page area, its other roots (3D pieces)
 // into the scene, and the header shows the page's title and the back button.
 // The back button and the back key (Escape) close the page and show the menu
-// page that holds its entry.
+// page that holds its entry; the key goes first to an open dialog of the
+// shared overlay, if the page has one.
 //
 // The entries are shown a menu page at a time: as many grid rows and columns
 // as fit the entry area, so every entry shown is whole, also after the window
