@@ -1,8 +1,10 @@
 // Checks screenshots of the gallery, its menu and its pages: every picture has
 // the menu's size, none is blank, the menu draws its pager (the shipped gallery
 // has more pages than one menu page holds), each page differs from the menu
-// (it opened) and from every other page (each opened its own content). Prints
-// what it measured; exits 0 when every check passes, 1 otherwise, 2 on bad use.
+// (it opened) and from every other page (each opened its own content), and the
+// framework's dialog pages show a panel with texts and their buttons or stars.
+// Prints what it measured; exits 0 when every check passes, 1 otherwise, 2 on
+// bad use.
 //
 //   gallery_screenshot_check MENU.png PAGE.png...
 
@@ -42,6 +44,53 @@ double ColourShareAtBottom(const Picture& picture, double strip, Rgb colour) {
                 std::abs(p.b - colour.b) <= tolerance;
     }
     return picture.Count() > first ? static_cast<double>(near) / (picture.Count() - first) : 0.0;
+}
+
+// The middle of the screen, inside every dialog's panel: left, top, right, bottom as shares.
+constexpr double Panel[4] = {0.15, 0.40, 0.85, 0.68};
+
+/// The share (0..1) of the pixels in the region `area` (shares of the picture) for which `test` holds.
+template <typename Test>
+double ShareIn(const Picture& picture, const double (&area)[4], Test test) {
+    const int x0 = static_cast<int>(area[0] * picture.width), x1 = static_cast<int>(area[2] * picture.width);
+    const int y0 = static_cast<int>(area[1] * picture.height), y1 = static_cast<int>(area[3] * picture.height);
+    int hits = 0, all = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x, ++all) hits += test(picture.At(y * picture.width + x)) ? 1 : 0;
+    }
+    return all > 0 ? static_cast<double>(hits) / all : 0.0;
+}
+
+bool PanelWhite(Rgb p) { return p.r >= 235 && p.g >= 235 && p.b >= 235; }
+// Texts on a panel are dark (heads) or slate (messages).
+bool TextDark(Rgb p) { return p.r <= 110 && p.g <= 110 && p.b <= 120; }
+// The primary button's indigo face.
+bool ButtonIndigo(Rgb p) { return p.b > 200 && p.r < 140 && p.g < 150; }
+bool StarGold(Rgb p) { return p.r > 200 && p.g > 140 && p.b < 90; }
+
+// What a framework page must show in the middle of the screen (shares of that area).
+struct PageLooks {
+    const char* file;
+    double white, text, indigo, gold;
+};
+constexpr PageLooks FrameworkPages[] = {
+    {"FrameworkCautionScreen.png", 0.5, 0.005, 0.02, 0.0},   {"FrameworkOverlayCaution.png", 0.5, 0.005, 0.02, 0.0},
+    {"FrameworkOverlayNoInternet.png", 0.5, 0.005, 0.02, 0.0}, {"FrameworkOverlayForceUpdate.png", 0.5, 0.005, 0.02, 0.0},
+    {"FrameworkOverlayExit.png", 0.5, 0.005, 0.02, 0.0},      {"FrameworkOverlayRateApp.png", 0.5, 0.005, 0.0, 0.01},
+    {"FrameworkLogoScreen.png", 0.6, 0.005, 0.01, 0.0},
+};
+
+/// Checks that `picture`, the screenshot of a framework page, shows what `looks` asks.
+bool ShowsItsDialog(const std::string& name, const Picture& picture, const PageLooks& looks) {
+    const double white = ShareIn(picture, Panel, PanelWhite), text = ShareIn(picture, Panel, TextDark);
+    const double indigo = ShareIn(picture, Panel, ButtonIndigo), gold = ShareIn(picture, Panel, StarGold);
+    std::printf("%s, middle: %.1f%% panel white, %.2f%% text, %.2f%% button indigo, %.2f%% star gold\n", name.c_str(),
+                100.0 * white, 100.0 * text, 100.0 * indigo, 100.0 * gold);
+    bool ok = Check(white >= looks.white, (name + " shows its panel").c_str());
+    ok &= Check(text >= looks.text, (name + " shows its texts").c_str());
+    if (looks.indigo > 0.0) ok &= Check(indigo >= looks.indigo, (name + " shows its primary button").c_str());
+    if (looks.gold > 0.0) ok &= Check(gold >= looks.gold, (name + " shows its stars").c_str());
+    return ok;
 }
 
 struct Shot {
@@ -84,6 +133,15 @@ int main(int argc, char** argv) {
                 ok &= Check(false, (shots[i].name + " differs from " + shots[j].name).c_str());
             }
         }
+    }
+    for (const PageLooks& looks : FrameworkPages) {
+        bool found = false;
+        for (const Shot& shot : shots) {
+            if (shot.name != looks.file) continue;
+            found = true;
+            ok &= ShowsItsDialog(shot.name, shot.picture, looks);
+        }
+        ok &= Check(found, (std::string(looks.file) + " was taken").c_str());
     }
     return ok ? 0 : 1;
 }
