@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/services/OverlayBackKey.h"
 #include "framework/ui/CautionScreen.h"
 #include "framework/ui/LogoScreen.h"
 #include "framework/ui/RateAppScreen.h"
@@ -35,7 +36,7 @@ class SceneObject;
 
 namespace Quorvel::Standard {
 
-class CommonUI final : public Engine::SingletonComponent<CommonUI> {
+class CommonUI final : public Engine::SingletonComponent<CommonUI>, public OverlayBackKey {
 public:
     static constexpr std::string_view TypeName = "CommonUI";
     static void Describe(Engine::FieldList<CommonUI>& f);
@@ -88,7 +89,7 @@ public:
     static void ShowRateAppScreen(Engine::Callback<> notNow = {});
 
     /// Offers the back key to the dialogs; true when one of them took it.
-    bool OnClickBackButton();
+    bool OnClickBackButton() override;
 
     /// The canvas position over world point `world`, seen by the main camera;
     /// (0, 0) with no camera. `depth`, when given, receives the point's depth

@@ -33,7 +33,14 @@ bool LogoScreen::Active() {
 
 void LogoScreen::Awake() {
     SingletonComponent::Awake();
-    if (ServiceSlot<LogoScreen>::Get(Context()) == this) StartRoutine(ShowRoutine());
+    if (ServiceSlot<LogoScreen>::Get(Context()) != this) return;
+    Context().Provide<StartupSplash>(this);
+    StartRoutine(ShowRoutine());
+}
+
+void LogoScreen::OnDestroy() {
+    Context().Withdraw<StartupSplash>(this);
+    SingletonComponent::OnDestroy();
 }
 
 Routine LogoScreen::ShowRoutine() {

@@ -14,13 +14,14 @@
 
 #include <string_view>
 
+#include "framework/services/StartupSplash.h"
 #include "platform/core/Event.h"
 #include "platform/core/Fields.h"
 #include "platform/core/SingletonComponent.h"
 
 namespace Quorvel::Standard {
 
-class LogoScreen final : public Engine::SingletonComponent<LogoScreen> {
+class LogoScreen final : public Engine::SingletonComponent<LogoScreen>, public StartupSplash {
 public:
     static constexpr std::string_view TypeName = "LogoScreen";
     /// Longest showTime content may give, in seconds.
@@ -39,8 +40,13 @@ public:
     /// True once the end step has run.
     bool Ended() const { return ended; }
 
-    /// Takes the instance's place (see SingletonComponent) and starts the timer.
+    /// Takes the instance's place (see SingletonComponent), is the context's
+    /// StartupSplash, and starts the timer.
     void Awake() override;
+    void OnDestroy() override;
+
+    bool SplashShown() const override { return Object().ActiveInHierarchy() && !ended; }
+    Engine::Event<>& SplashEnded() override { return deactivateAction; }
 
 private:
     /// Waits from the first frame on; the end step runs however it ends.

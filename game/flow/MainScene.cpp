@@ -1,6 +1,5 @@
 #include "game/flow/MainScene.h"
 
-#include "framework/ui/CommonUI.h"
 #include "game/flow/World.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/screens/CompleteScreen.h"
@@ -11,7 +10,6 @@
 #include "game/stage/Stage.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
 #include "platform/storage/Prefs.h"
 
 namespace Game {
@@ -49,12 +47,6 @@ void MainScene::Start() {
     }
     if (PlayScreen* screen = ui->PlayScreen.Get()) screen->onAllEnemiesFallen.Set(*this, &MainScene::Complete);
     w->LoadStage(init);
-}
-
-void MainScene::Update() {
-    const Input* input = Context().Find<Input>();
-    if (!input || !input->KeyDown(Key::Back)) return;
-    if (Quorvel::Standard::CommonUI* overlay = Quorvel::Standard::CommonUI::Instance()) overlay->OnClickBackButton();
 }
 
 void MainScene::Init() {

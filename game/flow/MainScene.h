@@ -28,8 +28,6 @@ public:
 
     /// Scene start: sets the start-up callbacks and loads the saved stage.
     void Start() override;
-    /// The back key goes to the shared overlay's open dialog, if there is one.
-    void Update() override;
     /// After every stage load: prepares the stage and sets the per-stage callbacks.
     void Init();
     void Play();

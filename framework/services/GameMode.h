@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quorvel::Standard {
+
+enum class GameMode { Infinity = 0 };
+
+}  // namespace Quorvel::Standard
