@@ -9,16 +9,18 @@ namespace App {
 
 using namespace Engine;
 
-Game::SessionSettings SessionSettingsFor(const Options& options, KeyValueStore* store) {
+Game::SessionSettings SessionSettingsFor(const Options& options, KeyValueStore* store, DeviceHardware* hardware) {
     Game::SessionSettings settings;
     settings.contentDir = options.contentDir;
     settings.store = store;
     if (options.offline) settings.device.online = false;
+    settings.device.hardware = hardware;
     return settings;
 }
 
-Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options, KeyValueStore* store) {
-    auto created = Game::GameSession::Create(SessionSettingsFor(options, store));
+Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options, KeyValueStore* store,
+                                                     DeviceHardware* hardware) {
+    auto created = Game::GameSession::Create(SessionSettingsFor(options, store, hardware));
     if (!created) return Error{"cannot load the game: " + created.ErrorText()};
     std::unique_ptr<Game::GameSession> session = std::move(created.Value());
     Game::MainScene* conductor = session->Conductor();

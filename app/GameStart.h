@@ -11,12 +11,16 @@
 namespace App {
 
 /// The session settings the options ask for: the content folder, the saved
-/// data `store` (not owned; it outlives the session) and the device answers.
-Game::SessionSettings SessionSettingsFor(const Options& options, Engine::KeyValueStore* store);
+/// data `store` (not owned; it outlives the session) and the device answers,
+/// with `hardware` (not owned, it outlives the session) as the device's; none:
+/// a stand-in that only records what is asked of it.
+Game::SessionSettings SessionSettingsFor(const Options& options, Engine::KeyValueStore* store,
+                                         Engine::DeviceHardware* hardware = nullptr);
 
 /// Loads the game from options.contentDir and, with --stage, saves the stage to
 /// start at once it is known to be one of the content's stages. The error is a
 /// line to show as it is.
-Engine::Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options, Engine::KeyValueStore* store);
+Engine::Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options, Engine::KeyValueStore* store,
+                                                             Engine::DeviceHardware* hardware = nullptr);
 
 }  // namespace App

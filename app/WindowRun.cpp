@@ -14,6 +14,7 @@
 #include "platform/graphics/PngFile.h"
 #include "platform/render/FrameStats.h"
 #include "platform/render/Renderer.h"
+#include "platform/window/DesktopDeviceHardware.h"
 #include "platform/window/Window.h"
 
 namespace App {
@@ -31,6 +32,8 @@ float SecondsBetween(Clock::time_point from, Clock::time_point to) { return std:
 /// The window, the game and the renderer, torn down in the reverse order (the renderer's GL objects before the context).
 struct Running {
     std::unique_ptr<Window> window;
+    /// The display, screen saver and rumble that the session's device asks; needs the window's video.
+    std::unique_ptr<DesktopDeviceHardware> hardware;
     std::unique_ptr<Game::GameSession> session;
     std::unique_ptr<Renderer> renderer;
 };
@@ -47,8 +50,10 @@ std::optional<Running> Start(const Options& options, KeyValueStore& store, bool 
     running.window = std::move(window.Value());
     std::printf("sinkhole: %s\n", running.window->Description().c_str());
 
-    auto session = options.gallery ? Gallery::StartGallery(SessionSettingsFor(options, &store), options.galleryPage)
-                                   : StartGame(options, &store);
+    running.hardware = std::make_unique<DesktopDeviceHardware>();
+    auto session = options.gallery ? Gallery::StartGallery(SessionSettingsFor(options, &store, running.hardware.get()),
+                                                           options.galleryPage)
+                                   : StartGame(options, &store, running.hardware.get());
     if (!session) {
         std::fprintf(stderr, "sinkhole: %s\n", session.ErrorText().c_str());
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "app/gallery/GalleryComponents.h"
 
+#include "app/gallery/DevicePanel.h"
 #include "app/gallery/GalleryMenu.h"
 #include "app/gallery/GalleryPage.h"
 #include "app/gallery/Gradient.h"
@@ -16,6 +17,7 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<Gradient>();
     Engine::RegisterComponent<OverlayDialog>();
     Engine::RegisterComponent<SavedDataPanel>();
+    Engine::RegisterComponent<DevicePanel>();
 }
 
 }  // namespace Gallery

@@ -1,7 +1,11 @@
 #include "framework/services/StandardServicesComponents.h"
 
 #include "framework/services/DeploymentSettings.h"
+#include "framework/services/DeviceDisplay.h"
+#include "framework/services/DeviceManager.h"
 #include "framework/services/GameManager.h"
+#include "framework/services/IOSInstallChecker.h"
+#include "framework/services/NotificationManager.h"
 #include "framework/services/SaveDataManager.h"
 
 namespace Quorvel::Standard {
@@ -10,6 +14,10 @@ void RegisterStandardServicesComponents() {
     Engine::RegisterComponent<DeploymentSettings>();
     Engine::RegisterComponent<SaveDataManager>();
     Engine::RegisterComponent<GameManager>();
+    Engine::RegisterComponent<DeviceManager>();
+    Engine::RegisterComponent<IOSInstallChecker>();
+    Engine::RegisterComponent<DeviceDisplay>();
+    Engine::RegisterComponent<NotificationManager>();
 }
 
 }  // namespace Quorvel::Standard

@@ -1,6 +1,7 @@
 #pragma once
 // Makes the framework's service components known to content loading by their
-// type names: DeploymentSettings and SaveDataManager.
+// type names: DeploymentSettings, SaveDataManager and the device services
+// (DeviceManager, IOSInstallChecker, DeviceDisplay, NotificationManager).
 
 namespace Quorvel::Standard {
 

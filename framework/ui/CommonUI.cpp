@@ -2,6 +2,7 @@
 
 #include "framework/publish/PublishManager.h"
 #include "framework/services/DeploymentSettings.h"
+#include "framework/services/DeviceManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -68,6 +69,11 @@ void CommonUI::Awake() {
     for (const Ref<SceneObject>& object : preloadObjects) SetActive(object.Get(), true);
     SetActive(blind.Get(), false);
     PublishManager::SetInternetCautionAction(Callback<>([] { ShowInternetCautionScreen(); }, Token()));
+    DeviceManager::SetOverlayCanvas(Callback<OverlayCanvas&>(
+        [this](OverlayCanvas& canvas) {
+            canvas = {RectSize(), canvasScaler ? canvasScaler->ReferenceResolution().y : 0.0f};
+        },
+        Token()));
 }
 
 void CommonUI::Start() {
@@ -75,7 +81,10 @@ void CommonUI::Start() {
 }
 
 void CommonUI::OnDestroy() {
-    if (Instance() == this) PublishManager::SetInternetCautionAction({});
+    if (Instance() == this) {
+        PublishManager::SetInternetCautionAction({});
+        DeviceManager::SetOverlayCanvas({});
+    }
     SingletonComponent::OnDestroy();
 }
 
