@@ -3,6 +3,7 @@
 // else headless (the gallery then lists its pages).
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,6 +73,9 @@ int Run(const App::Options& options) {
         return 1;
     }
 
+    // Runs without a window are not listened to: their sound goes to SDL's
+    // silent driver at once, without probing for a device (unless one is chosen).
+    if (run.headless || !run.screenshot.empty()) ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     int code = 0;
     std::string noDisplay;
     if (!run.screenshot.empty()) {

@@ -40,7 +40,7 @@ platform/physics/geometry
 # Backend headers: an include path pattern (an awk regular expression) and the
 # library folders that wrap the backend.
 backend_headers="
-^SDL[^/]*\.h$|^SDL2/ platform/window
+^SDL[^/]*\.h$|^SDL2/ platform/window platform/media
 ^epoxy/ platform/render platform/window
 ^(bt[A-Za-z0-9_]*\.h|Bullet[A-Za-z0-9_]*/) platform/physics
 ^GL/ platform/physics

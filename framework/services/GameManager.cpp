@@ -1,6 +1,7 @@
 #include "framework/services/GameManager.h"
 
 #include "framework/services/SaveDataManager.h"
+#include "framework/services/SoundManager.h"
 #include "framework/services/StartupSplash.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
@@ -78,7 +79,10 @@ void GameManager::OnClickBackButton() {
     BackButtonAction.Invoke();
 }
 
-void GameManager::EndLogoScreen() { EndLogoScreenAction.Invoke(); }
+void GameManager::EndLogoScreen() {
+    SoundManager::RestoreSoundState();
+    EndLogoScreenAction.Invoke();
+}
 
 RoutineHandle GameManager::StartStaticRoutine(Routine routine) {
     GameManager* manager = Instance();

@@ -7,12 +7,17 @@
 #include "framework/services/IOSInstallChecker.h"
 #include "framework/services/NotificationManager.h"
 #include "framework/services/SaveDataManager.h"
+#include "framework/services/SoundManager.h"
+#include "platform/media/RegisterMediaComponents.h"
 
 namespace Quorvel::Standard {
 
 void RegisterStandardServicesComponents() {
     Engine::RegisterComponent<DeploymentSettings>();
     Engine::RegisterComponent<SaveDataManager>();
+    Engine::RegisterComponent<SoundManager>();
+    // The sound recipes live in the content beside the manager's templates.
+    Engine::RegisterMediaComponents();
     Engine::RegisterComponent<GameManager>();
     Engine::RegisterComponent<DeviceManager>();
     Engine::RegisterComponent<IOSInstallChecker>();

@@ -1,7 +1,8 @@
 #pragma once
 // Makes the framework's service components known to content loading by their
 // type names: DeploymentSettings, SaveDataManager and the device services
-// (DeviceManager, IOSInstallChecker, DeviceDisplay, NotificationManager).
+// (DeviceManager, IOSInstallChecker, DeviceDisplay, NotificationManager), and
+// SoundManager with the sound recipes of the content (SoundRecipe).
 
 namespace Quorvel::Standard {
 

@@ -1,0 +1,50 @@
+#pragma once
+// The process's sound output through the mixer. The sound card is one per
+// process, so the mixer is opened by the first holder and closed by the last;
+// each holder (an engine context's Audio) takes a block of mixer channels of
+// its own, so two contexts never play on each other's channels.
+//
+// With no audio device (CI, servers) the output falls back to SDL's "dummy"
+// driver with one notice line and everything plays on, silently. Tests may
+// choose SDL's "disk" driver (SDL_AUDIODRIVER=disk, SDL_DISKAUDIOFILE=file) to
+// read back what was mixed.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Result.h"
+
+namespace Engine {
+
+class AudioDevice {
+public:
+    /// Sample frames per mixing buffer: about 23 ms at 44.1 kHz.
+    static constexpr int DefaultBufferFrames = 1024;
+    static constexpr int Frequency = 44100;
+    /// Interleaved output channels (stereo), 16-bit signed samples.
+    static constexpr int OutputChannels = 2;
+
+    /// Opens (or joins) the output and takes `channelCount` (> 0) mixer
+    /// channels. The error says why not even the dummy driver opened.
+    static Result<std::unique_ptr<AudioDevice>> Open(int channelCount);
+
+    /// Halts this holder's channels; the last holder closes the output.
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    /// The first mixer channel of this holder's block.
+    int FirstChannel() const { return firstChannel; }
+    int ChannelCount() const { return channelCount; }
+    /// The SDL audio driver in use ("pulseaudio", "alsa", "dummy", "disk", ...).
+    const std::string& DriverName() const { return driverName; }
+
+private:
+    AudioDevice(int firstChannel, int channelCount, std::string driverName);
+
+    int firstChannel;
+    int channelCount;
+    std::string driverName;
+};
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#include "platform/media/SoundBank.h"
+
+#include <SDL_mixer.h>
+
+namespace Engine {
+
+SoundBank::SoundBank() = default;
+SoundBank::~SoundBank() = default;
+
+void SoundBank::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+Result<SoundClipId> SoundBank::Load(const std::filesystem::path& file) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) return Error{"the sound " + file.string() + " did not load: " + Mix_GetError()};
+    chunks.emplace_back(chunk);
+    return static_cast<SoundClipId>(chunks.size() - 1);
+}
+
+Mix_Chunk* SoundBank::Chunk(SoundClipId clip) const {
+    if (clip < 0 || clip >= Count()) return nullptr;
+    return chunks[static_cast<std::size_t>(clip)].get();
+}
+
+}  // namespace Engine
