@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "framework/services/DeviceManager.h"
 #include "framework/services/SaveDataManager.h"
 #include "framework/services/SoundFiles.h"
 #include "framework/services/StartupSplash.h"
@@ -46,6 +47,8 @@ void SoundManager::Awake() {
 
     initSoundState = SaveDataManager::SoundState();
     logoMute = true;
+    // The sound's mute silences vibration too.
+    DeviceManager::SetMuteSource(Callback<bool&>([](bool& muted) { muted = Mute(); }, Token()));
 }
 
 void SoundManager::Start() {

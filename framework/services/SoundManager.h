@@ -39,7 +39,8 @@ public:
     static constexpr float defaultVolumeScale = 0.5f;
 
     /// Takes the instance's place, finds the children "OneShotAudio" and
-    /// "LoopAudio" and the sound files, reads "SoundState" and begins the logo mute.
+    /// "LoopAudio" and the sound files, reads "SoundState", begins the logo
+    /// mute and makes Mute the device's mute of vibration.
     void Awake() override;
     /// Waits for the splash, opens the audio and loads the files found.
     void Start() override;

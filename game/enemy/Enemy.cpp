@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/services/SoundManager.h"
 #include "framework/util/BehaviourExtensions.h"
 #include "framework/util/TimeExtensions.h"
 #include "platform/animation/Animator.h"
@@ -78,6 +79,7 @@ Routine Enemy::RunRoutine() {
             if (BoxCollider* box = GetComponent<BoxCollider>()) box->SetEnabled(false);
             if (!counted) {
                 counted = true;
+                Quorvel::Standard::SoundManager::PlayOneShot(Quorvel::Standard::SoundType::Wall);
                 onEnemyFallen.Invoke();
             }
             co_return;

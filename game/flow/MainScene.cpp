@@ -1,5 +1,6 @@
 #include "game/flow/MainScene.h"
 
+#include "framework/services/SoundManager.h"
 #include "game/flow/World.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/screens/CompleteScreen.h"
@@ -96,6 +97,7 @@ void MainScene::Fail() {
     }
     isStageEnded = true;
     lastStageWon = false;
+    Quorvel::Standard::SoundManager::PlayOneShot(Quorvel::Standard::SoundType::TickTock);
 }
 
 void MainScene::Complete() {
@@ -105,6 +107,7 @@ void MainScene::Complete() {
     const int number = Prefs::GetInt(World::StageNumberKey, 1);
     isStageEnded = true;
     lastStageWon = true;
+    Quorvel::Standard::SoundManager::PlayOneShot(Quorvel::Standard::SoundType::Ring);
     Prefs::SetInt(World::StageNumberKey, number > w->StageCount() - 1 ? 1 : number + 1);
     Stage* stage = w->currentStage.Get();
     if (stage && stage->playerCtrl) stage->playerCtrl->canShoot = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/services/SoundManager.h"
 #include "framework/util/BehaviourExtensions.h"
 #include "framework/util/TimeExtensions.h"
 #include "game/player/PreviewBullets.h"
@@ -110,6 +111,7 @@ void PlayerCtrl::Release(const Vec3& hit) {
     const Vec3 holePosition(hit.x, -3.12f, hit.z + 3.0f);
     onReload.Invoke(ReloadTime(holeScale.x));
     SetTrigger("Shot");
+    Quorvel::Standard::SoundManager::PlayOneShot(Quorvel::Standard::SoundType::Flap);
     StartRoutine(ShootRoutine(hit + Vec3(0.0f, 0.0f, 3.0f), holeScale.x, holePosition, previousHoleScale));
     isReloading = true;
     isAiming = false;
@@ -133,6 +135,7 @@ Routine PlayerCtrl::ShootRoutine(Vec3 targetPosition, float targetScale, Vec3 ho
         Transform& t = flying->GetTransform();
         t.SetPosition(t.Position() + direction * BulletSpeed * Time::DeltaTime());
         if (t.Position().y <= 0.0f) {
+            Quorvel::Standard::SoundManager::PlayOneShot(Quorvel::Standard::SoundType::Slide);
             BehaviourExtensions::RestartRoutine(*this, closingRoutine,
                                                 ScaleHoleRoutine(holeParents, previousHoleScale, false, holePosition));
             BehaviourExtensions::RestartRoutine(*this, openingRoutine,

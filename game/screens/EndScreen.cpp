@@ -1,5 +1,6 @@
 #include "game/screens/EndScreen.h"
 
+#include "framework/services/SoundManager.h"
 #include "platform/ui/widgets/Button.h"
 
 namespace Game {
@@ -10,6 +11,11 @@ void EndScreen::Describe(FieldList<EndScreen>& f) { f.Field("nextButton", &EndSc
 
 void EndScreen::Awake() {
     if (Button* button = nextButton.Get()) button->OnClick().Add(*this, &EndScreen::OnClickNext);
+}
+
+void EndScreen::OnClickNext() {
+    Quorvel::Standard::SoundManager::PlayOneShot(Quorvel::Standard::SoundType::Button);
+    Next();
 }
 
 void EndScreen::Next() {

@@ -22,7 +22,7 @@ public:
     static void Describe(Engine::FieldList<EndScreen>& f);
 
     void Awake() override;
-    void OnClickNext() { Next(); }
+    void OnClickNext();
     /// Starts the load (loadMap with sceneInit), then hides the screens.
     void Next();
 };

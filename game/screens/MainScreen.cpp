@@ -1,5 +1,6 @@
 #include "game/screens/MainScreen.h"
 
+#include "framework/services/SoundManager.h"
 #include "platform/ui/widgets/Button.h"
 
 namespace Game {
@@ -13,6 +14,7 @@ void MainScreen::Awake() {
 }
 
 void MainScreen::OnClickStart() {
+    Quorvel::Standard::SoundManager::PlayOneShot(Quorvel::Standard::SoundType::Button);
     startGame.Invoke();
 }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <vector>
+
+#include "framework/services/DeviceManager.h"
 #include "platform/core/Time.h"
+#include "platform/device/RecordingDeviceHardware.h"
 #include "tests/framework/services/SoundFixture.h"
 
 using namespace Engine;
@@ -209,4 +214,19 @@ TEST_F(Sound, ASecondManagerDeactivatesItselfAndTheFirstStaysInCharge) {
     SoundManager& second = MakeManager();
     EXPECT_EQ(SoundManager::Instance(), &first);
     EXPECT_FALSE(second.Object().ActiveSelf());
+}
+
+TEST_F(Sound, VibrationIsSilencedByTheSameMute) {
+    using Quorvel::Standard::DeviceManager;
+    const auto& hardware = context.Ensure<RecordingDeviceHardware>();
+    MakeManager();
+    DeviceManager::Vibrate(40);
+    EXPECT_TRUE(hardware.Vibrations().empty()) << "during the logo mute";
+    Frame();
+    SaveDataManager::SetSoundState(false);
+    DeviceManager::Vibrate(50);
+    EXPECT_TRUE(hardware.Vibrations().empty()) << "with sound off";
+    SaveDataManager::SetSoundState(true);
+    DeviceManager::Vibrate(60);
+    EXPECT_EQ(hardware.Vibrations(), std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(60)});
 }
