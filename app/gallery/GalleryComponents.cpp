@@ -7,6 +7,7 @@
 #include "app/gallery/HoldPressed.h"
 #include "app/gallery/OverlayDialog.h"
 #include "app/gallery/SavedDataPanel.h"
+#include "app/gallery/SoundPanel.h"
 
 namespace Gallery {
 
@@ -18,6 +19,7 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<OverlayDialog>();
     Engine::RegisterComponent<SavedDataPanel>();
     Engine::RegisterComponent<DevicePanel>();
+    Engine::RegisterComponent<SoundPanel>();
 }
 
 }  // namespace Gallery

@@ -1,0 +1,44 @@
+#pragma once
+// A gallery page's sound board: one button per sound (in SoundType order)
+// that plays it once, a button that turns the saved sound setting on and off,
+// and a line that shows the mute as the sound manager sees it (the splash's
+// mute, the setting, or on), kept current every frame.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Fields.h"
+#include "platform/core/RefField.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+
+namespace Gallery {
+
+class SoundPanel final : public Engine::Component {
+public:
+    static constexpr std::string_view TypeName = "SoundPanel";
+    static void Describe(Engine::FieldList<SoundPanel>& f);
+
+    /// Hooks the buttons; a list longer than the sounds is cut, with a warning.
+    void Awake() override;
+    /// Shows the mute line when it has changed.
+    void Update() override;
+
+private:
+    void Play(int sound);
+    void ToggleSetting();
+    [[nodiscard]] std::string StateLine() const;
+
+    std::vector<Engine::Ref<Engine::Button>> soundButtons;
+    Engine::Ref<Engine::Button> settingButton;
+    Engine::Ref<Engine::Text> stateText;
+    std::string shown;
+    std::string lastPlayed = "nothing yet";
+};
+
+}  // namespace Gallery
