@@ -1,0 +1,2 @@
+target_link_libraries(bench_sound PRIVATE framework_services engine_media engine_loop engine_input engine_storage engine_files engine_core)
+add_dependencies(bench_sound sinkhole_sounds)
