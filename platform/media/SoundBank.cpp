@@ -10,10 +10,14 @@ SoundBank::~SoundBank() = default;
 void SoundBank::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 Result<SoundClipId> SoundBank::Load(const std::filesystem::path& file) {
+    const std::filesystem::path key = file.lexically_normal();
+    if (const auto found = loaded.find(key); found != loaded.end()) return found->second;
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) return Error{"the sound " + file.string() + " did not load: " + Mix_GetError()};
     chunks.emplace_back(chunk);
-    return static_cast<SoundClipId>(chunks.size() - 1);
+    const auto clip = static_cast<SoundClipId>(chunks.size() - 1);
+    loaded.emplace(key, clip);
+    return clip;
 }
 
 Mix_Chunk* SoundBank::Chunk(SoundClipId clip) const {

@@ -1,8 +1,10 @@
 #pragma once
 // The sound files an engine context has loaded, decoded once into the mixer's
-// format and kept until the bank goes. A clip id is an index into the bank.
+// format and kept until the bank goes; loading a file again gives the clip it
+// already has. A clip id is an index into the bank.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -36,6 +38,7 @@ private:
         void operator()(Mix_Chunk* chunk) const;
     };
     std::vector<std::unique_ptr<Mix_Chunk, FreeChunk>> chunks;
+    std::map<std::filesystem::path, SoundClipId> loaded;
 };
 
 }  // namespace Engine

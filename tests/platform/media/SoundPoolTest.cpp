@@ -86,3 +86,16 @@ TEST_F(DiskAudioFixture, WithEveryStreamBusyTheOldestSoundGivesItsChannelUp) {
     EXPECT_TRUE(audio->Pool().IsPlaying(newest)) << "the old id stops nothing";
     for (std::size_t i = 1; i < streams.size(); ++i) EXPECT_TRUE(audio->Pool().IsPlaying(streams[i])) << i;
 }
+
+TEST_F(DiskAudioFixture, AFileLoadedAgainGivesTheClipTheBankHasAndABadFileIsNamed) {
+    const int count = audio->Bank().Count();
+    const auto again = audio->Bank().Load(folder / "sub" / ".." / "tone.wav");
+    ASSERT_TRUE(again) << again.ErrorText();
+    EXPECT_EQ(again.Value(), tone);
+    EXPECT_EQ(audio->Bank().Count(), count);
+
+    const auto missing = audio->Bank().Load(folder / "none.wav");
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.ErrorText().find("none.wav"), std::string::npos) << missing.ErrorText();
+    EXPECT_EQ(audio->Bank().Count(), count);
+}
