@@ -1,5 +1,6 @@
 #include "game/flow/MainScene.h"
 
+#include "framework/services/DeviceManager.h"
 #include "framework/services/SoundManager.h"
 #include "game/flow/World.h"
 #include "game/player/PlayerCtrl.h"
@@ -98,6 +99,8 @@ void MainScene::Fail() {
     isStageEnded = true;
     lastStageWon = false;
     Quorvel::Standard::SoundManager::PlayOneShot(Quorvel::Standard::SoundType::TickTock);
+    // The player was caught: the device vibrates (not while the sound is off).
+    Quorvel::Standard::DeviceManager::Vibrate();
 }
 
 void MainScene::Complete() {

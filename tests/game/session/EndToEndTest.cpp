@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/services/DeviceManager.h"
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
 #include "game/screens/CompleteScreen.h"
 #include "game/screens/FailScreen.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/PlayScreen.h"
+#include "platform/device/RecordingDeviceHardware.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/game/common/SessionFixture.h"
 
@@ -41,4 +43,9 @@ TEST_F(EndToEnd, DoingNothingLosesTheFirstStage) {
     EXPECT_TRUE(conductor->mainUI->FailScreen->IsShown());
     EXPECT_TRUE(Player().isDead);
     EXPECT_EQ(session->Store()->GetInt(World::StageNumberKey, 1), 1);
+    // Caught: one vibration of the default length (no device in tests: recorded).
+    const auto* device = session->Context().Find<RecordingDeviceHardware>();
+    ASSERT_NE(device, nullptr);
+    ASSERT_EQ(device->Vibrations().size(), 1u);
+    EXPECT_EQ(device->Vibrations()[0].count(), Quorvel::Standard::DeviceManager::defaultVibration);
 }
