@@ -2,7 +2,8 @@
 // The process's sound output through the mixer. The sound card is one per
 // process, so the mixer is opened by the first holder and closed by the last;
 // each holder (an engine context's Audio) takes a block of mixer channels of
-// its own, so two contexts never play on each other's channels.
+// its own, so two contexts never play on each other's channels. The blocks of
+// holders that have gone are given out again only once the output closes.
 //
 // With no audio device (CI, servers) the output falls back to SDL's "dummy"
 // driver with one notice line and everything plays on, silently. Tests may
