@@ -1,6 +1,6 @@
 // The application manager: the day counters and the time away on a hand-set
 // clock, a last access in the future, the back key's order, the end of the
-// start-up splash, pause, and what a second manager does.
+// start-up splash, pause, what a second manager does, and the quit request.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "framework/services/OverlayBackKey.h"
 #include "framework/services/SaveDataManager.h"
 #include "framework/services/StartupSplash.h"
+#include "platform/core/Application.h"
 #include "platform/core/Component.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -195,6 +196,14 @@ TEST_F(Manager, ASecondManagerDeactivatesItselfAndStaticsWithoutOneDoNothing) {
     EXPECT_FALSE(GameManager::Playing());
     GameManager::SetPause(true);
     EXPECT_EQ(Time::TimeScale(), 1.0f) << "no manager: nothing paused";
+}
+
+TEST_F(Manager, ClosingTheWindowAsksTheManagerWhoseStartUpHookGrantsIt) {
+    Application::SetQuitRequestHandler([] { return false; });
+    EXPECT_FALSE(Application::RequestQuit(context));
+    GameManager::RunOnStart();
+    EXPECT_TRUE(Application::RequestQuit(context)) << "a quit request is never refused";
+    EXPECT_TRUE(Application::QuitRequested(context));
 }
 
 }  // namespace
