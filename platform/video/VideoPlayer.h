@@ -65,6 +65,9 @@ public:
     /// True when the file is open, a video stream found and the first frame
     /// decoded into the texture.
     bool IsPrepared() const { return prepared; }
+    /// True when the url's file cannot be played (the error line is written);
+    /// setting the url again clears it.
+    bool IsFailed() const { return failed; }
 
     float PlaybackSpeed() const { return playbackSpeed; }
     /// 1 is real time, 2 twice as fast, 0 holds the frame; a negative speed counts as 0.
