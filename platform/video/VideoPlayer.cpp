@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/core/Log.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/video/VideoStream.h"
 
@@ -33,19 +32,14 @@ void VideoPlayer::SetUrl(std::string path) {
     if (path == url && !failed) return;
     url = std::move(path);
     failed = false;
-    warnedNoUrl = false;
     Release();
     if (IsActiveAndEnabled()) Prepare();
 }
 
 void VideoPlayer::Play() {
-    if (url.empty()) {
-        if (!warnedNoUrl) Log::Warning("VideoPlayer on '", Object().Path(), "': Play() without a url does nothing");
-        warnedNoUrl = true;
-        return;
-    }
     if (failed) return;
     playing = true;
+    if (url.empty()) return;  // plays once a url is set (a download may still be on its way)
     if (atEnd) {
         // Back to the first frame: a fresh stream from the file's start. The
         // clip stays prepared, the texture shows the last frame until then.

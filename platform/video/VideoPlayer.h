@@ -51,7 +51,8 @@ public:
 
     /// Starts or resumes playback; a clip that does not loop and has reached
     /// its end starts again from its first frame. Before the clip is prepared
-    /// it plays once it is; with no url, or a url that failed, it does nothing.
+    /// (or before a url is set) it plays once it is; after the url failed it
+    /// does nothing.
     void Play();
     /// Holds the frame shown; Play() resumes from it.
     void Pause();
@@ -60,11 +61,15 @@ public:
     /// from its start.
     void Stop();
     /// True from Play() until Pause(), Stop(), the end of a clip that does not
-    /// loop, or a failure; also while the clip is still being prepared.
+    /// loop, or a failure; also while the clip is still being prepared or its
+    /// url not yet set.
     bool IsPlaying() const { return playing; }
     /// True when the file is open, a video stream found and the first frame
     /// decoded into the texture.
     bool IsPrepared() const { return prepared; }
+    /// True when the url's file cannot be played (the error line is written);
+    /// setting the url again clears it.
+    bool IsFailed() const { return failed; }
 
     float PlaybackSpeed() const { return playbackSpeed; }
     /// 1 is real time, 2 twice as fast, 0 holds the frame; a negative speed counts as 0.
@@ -108,7 +113,6 @@ private:
     bool atEnd = false;
     bool failed = false;
     bool loopingSent = true;
-    bool warnedNoUrl = false;
 };
 
 }  // namespace Engine

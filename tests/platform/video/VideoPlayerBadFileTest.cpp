@@ -70,6 +70,7 @@ TEST_P(VideoPlayerBadFileTest, NeverPreparesAndSaysSoOnce) {
     }
     EXPECT_FALSE(player.IsPrepared());
     EXPECT_FALSE(player.IsPlaying());
+    EXPECT_TRUE(player.IsFailed());
     ASSERT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_EQ(log.Count(LogLevel::Error, file.string()), 1);
 }
@@ -86,6 +87,7 @@ TEST_F(VideoPlayerReplacedFileTest, AFileReplacedAfterItFailedPreparesWhenItsUrl
 
     std::filesystem::copy_file(WriteClip("good.mp4"), file, std::filesystem::copy_options::overwrite_existing);
     player.SetUrl(file.string());
+    EXPECT_FALSE(player.IsFailed());
     EXPECT_TRUE(WaitUntil([&] { return player.IsPrepared(); }));
 }
 

@@ -69,6 +69,20 @@ TEST_F(VideoPlayerTest, PauseHoldsTheFrameAndPlayGoesOnFromIt) {
     EXPECT_TRUE(WaitForFrame(player, 3));
 }
 
+TEST_F(VideoPlayerTest, PlayBeforeTheUrlIsSetPlaysTheClipOnceItIs) {
+    Engine::VideoPlayer& player = MakePlayer();
+    player.Play();  // the clip may still be downloading
+    Frames(3);
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_FALSE(player.IsPrepared());
+
+    player.SetUrl(WriteClip("grey.mp4").string());
+    ASSERT_TRUE(WaitUntil([&] { return player.IsPrepared(); }));
+    Frame(0.25f);
+    EXPECT_TRUE(WaitForFrame(player, 2));
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
 TEST_F(VideoPlayerTest, ALoopingClipStartsAgainAndOneThatDoesNotStopsOnItsLastFrame) {
     const auto file = WriteClip("grey.mp4", {.frames = 6});
     Engine::VideoPlayer& looping = MakePlayer(file);
