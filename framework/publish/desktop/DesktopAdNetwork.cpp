@@ -71,9 +71,14 @@ void DesktopAdNetwork::OnDestroy() {
 
 bool DesktopAdNetwork::FullScreenShown() const { return showing != Showing::None; }
 
-void DesktopAdNetwork::WaitForReports() {
-    if (reports) reports->Drain();
+void DesktopAdNetwork::Update() {
+    if (unsent.empty()) return;
+    for (std::function<void()>& report : unsent) reports->Post(std::move(report));
+    unsent.clear();
+    reports->Drain();
 }
+
+void DesktopAdNetwork::Report(std::function<void()> report) { unsent.push_back(std::move(report)); }
 
 void DesktopAdNetwork::Load(Placement& placement) {
     placement.loaded = false;
@@ -130,7 +135,7 @@ void DesktopAdNetwork::Open(Showing kind) {
         Log::Warning("DesktopAdNetwork: the ", kind == Showing::Interstitial ? "interstitial" : "rewarded ad",
                      " failed to show (failToShow is set)");
         Load(placement);
-        reports->Post([kind] {
+        Report([kind] {
             if (kind == Showing::Interstitial) SetCloseInterstitialAd(true);
             else SetCloseRewardedAd(true);
         });
@@ -180,7 +185,7 @@ void DesktopAdNetwork::Close(bool withReward) {
     if (SceneObject* overlay = fullScreen.Get()) overlay->SetActive(false);
     Load(closed == Showing::Interstitial ? interstitial : rewarded);
     // The reward is stored before the close: the facade reads it once it sees the close.
-    reports->Post([closed, withReward] {
+    Report([closed, withReward] {
         if (closed == Showing::Interstitial) {
             SetCloseInterstitialAd(true);
             return;

@@ -14,11 +14,16 @@
 //
 // The outcome of a showing is reported on a thread of the network's own, as a
 // real network reports: a close click posts the report, which sets
-// FinishRewardedAd (when the reward was earned) and then the close flag. Every
-// call the facade makes is recorded, in order, for tests to read.
+// FinishRewardedAd (when the reward was earned) and then the close flag. The
+// network hands the reports of a frame to its thread at its next update and
+// waits for them there, before the facade polls: the game sees a close
+// within a frame of it, never inside the call that showed the ad, and a run
+// repeats exactly. Every call the facade makes is recorded,
+// in order, for tests to read.
 //
 // The template names the overlay's parts; any left out is skipped.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +76,9 @@ public:
     void Awake() override;
     /// Starts loading every placement.
     void Start() override;
+    /// Hands the reports made since the last update to the report thread and
+    /// waits until they have set their flags.
+    void Update() override;
     /// Ends the report thread after the reports still posted have run.
     void OnDestroy() override;
 
@@ -78,8 +86,6 @@ public:
     [[nodiscard]] bool FullScreenShown() const;
     /// True once the countdown of the ad on the screen has ended.
     [[nodiscard]] bool WatchedToEnd() const { return watchedToEnd; }
-    /// Blocks until every report posted so far has set its flags.
-    void WaitForReports();
     /// The facade's calls so far, by operation name ("IsInterstitialAdLoaded", ...).
     [[nodiscard]] const std::vector<std::string>& Calls() const { return calls; }
     void ClearCalls() { calls.clear(); }
@@ -111,6 +117,7 @@ private:
     void Open(Showing kind);
     /// Hides the overlay and reports the close of the ad that was on it.
     void Close(bool withReward);
+    void Report(std::function<void()> report);
 
     Engine::Routine LoadRoutine(Placement& placement);
     Engine::Routine CountdownRoutine();
@@ -123,6 +130,8 @@ private:
     Engine::RoutineHandle countdownRoutine;
     std::vector<std::string> calls;
     std::unique_ptr<AdReportWorker> reports;
+    /// Reports made on the main loop, not yet handed to the thread.
+    std::vector<std::function<void()>> unsent;
 };
 
 }  // namespace Quorvel::Standard

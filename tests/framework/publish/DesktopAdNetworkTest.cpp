@@ -56,12 +56,6 @@ protected:
         Frame();
     }
 
-    /// Lets the network's thread report, then the facade see it.
-    void Reported() {
-        network->WaitForReports();
-        Frame();
-    }
-
     static bool Shown(const Component* element) { return element && element->Object().ActiveInHierarchy(); }
     static bool Shown(const SceneObject* object) { return object && object->ActiveInHierarchy(); }
     std::string TextOf(const Text* text) const { return Shown(text) ? text->GetText() : std::string(); }
@@ -102,7 +96,6 @@ TEST_F(DesktopAds, AnInterstitialCountsDownInRealTimeThenItsCloseButtonClosesIt)
 
     Click(*ads.closeButton);
     EXPECT_FALSE(Shown(ads.fullScreen.Get()));
-    Reported();
     EXPECT_EQ(events, (Events{"closed"}));
     EXPECT_EQ(ads.Calls(), (Events{"IsInterstitialAdLoaded", "IsInterstitialAdLoaded", "ShowInterstitialAd"}));
 }
@@ -141,7 +134,6 @@ TEST_F(DesktopAds, ARewardedAdGrantsItsRewardOnlyWhenWatchedToTheEnd) {
             Click(*ads.closeButton);
         }
         EXPECT_FALSE(ads.FullScreenShown());
-        Reported();
         EXPECT_EQ(events, c.expected);
     }
 }
@@ -153,7 +145,6 @@ TEST_F(DesktopAds, AnotherShowingWaitsForTheNextAdToLoad) {
     EXPECT_EQ(events, (Events{"rewarded while up"})) << "one full-screen ad at a time";
     Seconds(5.0f);
     Click(*ads.closeButton);
-    Reported();
     AdManager::ShowInterstitialAd(Note("reloading"));
     EXPECT_EQ(events, (Events{"rewarded while up", "first", "reloading"}));
     Seconds(1.0f);
@@ -184,7 +175,8 @@ TEST_F(DesktopAds, AShowingThatFailsReportsItsCloseFromTheNetworkThread) {
     AdManager::ShowInterstitialAd(Note("interstitial closed"));
     AdManager::ShowRewardedAd(Note("finish"), Note("rewarded closed"));
     EXPECT_FALSE(ads.FullScreenShown());
-    Reported();
+    EXPECT_TRUE(events.empty()) << "a failure is reported later, on the network's thread";
+    Frame();
     EXPECT_EQ(events, (Events{"interstitial closed", "rewarded closed"}));
     EXPECT_EQ(log.Count(LogLevel::Warning, "failed to show"), 2);
 }
