@@ -79,6 +79,7 @@ constexpr OptionRule Rules[] = {
     {"--gallery", &Options::gallery},
     {"--gallery-page", nullptr, nullptr, ReadGalleryPage},
     {"--offline", &Options::offline},
+    {"--no-ads", &Options::noAds},
 };
 
 const OptionRule* FindRule(std::string_view name) {
@@ -91,7 +92,7 @@ const OptionRule* FindRule(std::string_view name) {
 /// Options of the game that the gallery cannot honour; empty when there is none.
 std::string GalleryConflict(const Options& o) {
     if (!o.gallery) return {};
-    const char* game = o.autoplay ? "--autoplay" : o.stage ? "--stage" : nullptr;
+    const char* game = o.autoplay ? "--autoplay" : o.stage ? "--stage" : o.noAds ? "--no-ads" : nullptr;
     if (!game) return {};
     return std::string(game) + " is for the game; it does not go with --gallery or --gallery-page";
 }
@@ -121,7 +122,8 @@ std::string UsageText() {
            "  --gallery           show the gallery of what the engine can show, one page per\n"
            "                      piece, instead of the game; without a window, list its pages\n"
            "  --gallery-page NAME open the gallery at page NAME (with --screenshot: that page)\n"
-           "  --offline           behave as if there were no network connection\n";
+           "  --offline           behave as if there were no network connection\n"
+           "  --no-ads            play without advertising (no interstitial between stages)\n";
 }
 
 std::string StageOutOfRange(int stage, int stageCount) {

@@ -39,6 +39,8 @@ struct Options {
     std::string galleryPage;
     /// Answer "not connected" to every connectivity question (the offline dialogs show).
     bool offline = false;
+    /// Play without the ad network: every ad the game asks for closes at once.
+    bool noAds = false;
 };
 
 struct ParseResult {
@@ -48,7 +50,7 @@ struct ParseResult {
 
 /// Reads `--name value` and `--name=value` options; a later option replaces an
 /// earlier one. Values may not be empty; numbers must be in their option's range.
-/// The gallery plays no game: --autoplay and --stage do not go with it.
+/// The gallery plays no game: --autoplay, --stage and --no-ads do not go with it.
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 std::string UsageText();
 

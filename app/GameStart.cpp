@@ -1,5 +1,6 @@
 #include "app/GameStart.h"
 
+#include "framework/publish/AdManager.h"
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
 #include "platform/core/EngineContext.h"
@@ -32,6 +33,12 @@ Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options, Key
         if (*options.stage > world->StageCount()) return Error{StageOutOfRange(*options.stage, world->StageCount())};
         ActiveContext active(session->Context());
         Prefs::SetInt(Game::World::StageNumberKey, *options.stage);
+    }
+    if (options.noAds) {
+        // With no network in the scene the facade closes every ad at once.
+        ActiveContext active(session->Context());
+        if (Quorvel::Standard::AdManager* ads = Quorvel::Standard::AdManager::Instance())
+            session->GetScene().DestroyImmediate(ads->Object());
     }
     return session;
 }

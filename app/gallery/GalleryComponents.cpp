@@ -1,5 +1,6 @@
 #include "app/gallery/GalleryComponents.h"
 
+#include "app/gallery/AdPanel.h"
 #include "app/gallery/DevicePanel.h"
 #include "app/gallery/GalleryMenu.h"
 #include "app/gallery/GalleryPage.h"
@@ -24,6 +25,7 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<SoundPanel>();
     Engine::RegisterComponent<VideoPanel>();
     Engine::RegisterVideoComponents();
+    Engine::RegisterComponent<AdPanel>();
 }
 
 }  // namespace Gallery

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "framework/publish/desktop/DesktopAdNetwork.h"
 #include "framework/ui/LogoScreen.h"
 #include "game/enemy/Enemy.h"
 #include "game/flow/MainScene.h"
@@ -114,6 +115,11 @@ void AutoPlayer::Think(Scene& scene, Input& input) {
         lookingAt.Reset();
         ClickScreenButton(button);
     };
+    // An advert covers the screen: a person closes it once its close button shows.
+    if (const auto* ads = scene.FindObjectOfType<Quorvel::Standard::DesktopAdNetwork>(); ads && ads->FullScreenShown()) {
+        if (shown(ads->closeButton)) clickWhenSeen(&ads->closeButton->Object());
+        return;
+    }
     if (shown(ui.MainScreen) && ui.MainScreen->StartButton) {
         clickWhenSeen(&ui.MainScreen->StartButton->Object());
         return;

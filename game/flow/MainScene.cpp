@@ -1,5 +1,6 @@
 #include "game/flow/MainScene.h"
 
+#include "framework/publish/AdManager.h"
 #include "framework/services/DeviceManager.h"
 #include "framework/services/SoundManager.h"
 #include "game/flow/World.h"
@@ -23,6 +24,7 @@ void MainScene::Describe(FieldList<MainScene>& f) {
     f.Field("mainUI", &MainScene::mainUI);
     f.Field("victoryEffect", &MainScene::victoryEffect);
     f.Field("recordMode", &MainScene::recordMode, false);
+    f.Field("interstitialInterval", &MainScene::interstitialInterval, 3).Range(0, 1000);
 }
 
 void MainScene::Start() {
@@ -44,7 +46,7 @@ void MainScene::Start() {
         screen->sceneInit = init;
     }
     if (CompleteScreen* screen = ui->CompleteScreen.Get()) {
-        screen->loadMap = loadStage;
+        screen->loadMap.Set(*this, &MainScene::LoadAfterComplete);
         screen->sceneInit = init;
     }
     if (PlayScreen* screen = ui->PlayScreen.Get()) screen->onAllEnemiesFallen.Set(*this, &MainScene::Complete);
@@ -110,6 +112,7 @@ void MainScene::Complete() {
     const int number = Prefs::GetInt(World::StageNumberKey, 1);
     isStageEnded = true;
     lastStageWon = true;
+    ++completedStages;
     Quorvel::Standard::SoundManager::PlayOneShot(Quorvel::Standard::SoundType::Ring);
     Prefs::SetInt(World::StageNumberKey, number > w->StageCount() - 1 ? 1 : number + 1);
     Stage* stage = w->currentStage.Get();
@@ -119,6 +122,18 @@ void MainScene::Complete() {
     }
     w->Complete();
     if (SceneObject* effect = victoryEffect.Get()) effect->SetActive(true);
+}
+
+void MainScene::LoadAfterComplete(Callback<> init) {
+    World* w = world.Get();
+    if (!w) return;
+    if (interstitialInterval == 0 || completedStages % interstitialInterval != 0) {
+        w->LoadStage(init);
+        return;
+    }
+    // The load waits for the ad to close (at once when there is none to show).
+    const Callback<Callback<>> loadStage = Callback<Callback<>>::Bind(*w, &World::LoadStage);
+    Quorvel::Standard::AdManager::ShowInterstitialAd(Callback<>([loadStage, init] { loadStage.Invoke(init); }, Token()));
 }
 
 }  // namespace Game

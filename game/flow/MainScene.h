@@ -2,8 +2,10 @@
 // The scene conductor: wires the screens, the world and each freshly loaded
 // stage together with callbacks, and carries the game from title to play to
 // the end screens and on to the next load. It owns the rule that decides
-// which stage is played next.
+// which stage is played next, and shows an interstitial ad before the load
+// that follows every interstitialInterval-th won stage.
 
+#include "platform/core/Callback.h"
 #include "platform/core/Scene.h"
 
 namespace Game {
@@ -21,6 +23,9 @@ public:
     Engine::Ref<Engine::SceneObject> victoryEffect;
     /// When true the end screens are never shown; everything else is the same.
     bool recordMode;
+    /// Won stages between two interstitial ads (shown before the next stage
+    /// loads); 0 shows none.
+    int interstitialInterval;
     /// True once the current stage has failed or been completed.
     bool isStageEnded = false;
 
@@ -33,15 +38,21 @@ public:
     void Play();
     void Fail();
     void Complete();
+    /// The complete screen's load: the next stage, after an interstitial ad on
+    /// every interstitialInterval-th won stage; `init` runs when it is loaded.
+    void LoadAfterComplete(Engine::Callback<> init);
 
     /// True from the end of the first load's Init on; before that the title is not usable.
     bool Ready() const { return ready; }
     /// Whether the last ended stage was won; meaningful once isStageEnded is set.
     bool LastStageWon() const { return lastStageWon; }
+    /// Stages won since the scene started.
+    int CompletedStages() const { return completedStages; }
 
 private:
     bool ready = false;
     bool lastStageWon = false;
+    int completedStages = 0;
 };
 
 }  // namespace Game

@@ -28,13 +28,15 @@ void ExpectSameOptions(const Options& actual, const Options& expected) {
     EXPECT_EQ(actual.gallery, expected.gallery);
     EXPECT_EQ(actual.galleryPage, expected.galleryPage);
     EXPECT_EQ(actual.offline, expected.offline);
+    EXPECT_EQ(actual.noAds, expected.noAds);
 }
 
 TEST(CommandLine, NothingGivenKeepsTheDefaults) {
     const ParseResult parsed = ParseCommandLine({});
     EXPECT_EQ(parsed.error, "");
     const Options& o = parsed.options;
-    EXPECT_FALSE(o.help || o.version || o.headless || o.autoplay || o.framesGiven || o.frameStats || o.gallery || o.offline);
+    EXPECT_FALSE(o.help || o.version || o.headless || o.autoplay || o.framesGiven || o.frameStats || o.gallery || o.offline ||
+                 o.noAds);
     EXPECT_EQ(o.frames, 600);
     EXPECT_EQ(o.stages, 3);
     EXPECT_EQ(o.stage, std::nullopt);
@@ -62,14 +64,15 @@ TEST_P(CommandLineAccepts, SetsExactlyTheFieldsGiven) {
 const std::vector<std::string> EveryOptionSeparate = {
     "--help",          "--version",      "--headless",  "--autoplay",   "--frame-stats", "--frames",  "17",
     "--stages",        "5",              "--stage",     "4",            "--seed",        "29",        "--screenshot",
-    "shot.png",        "--data-dir",     "data-folder", "--cache-dir",  "cache-folder",  "--content-dir", "content-folder", "--offline"};
+    "shot.png",        "--data-dir",     "data-folder", "--cache-dir",  "cache-folder",  "--content-dir", "content-folder", "--offline",
+    "--no-ads"};
 const std::vector<std::string> EveryOptionAttached = {
     "--help",          "--version",         "--headless",           "--autoplay",           "--frame-stats",
     "--frames=17",     "--stages=5",        "--stage=4",            "--seed=29",            "--screenshot=shot.png",
-    "--data-dir=data-folder", "--cache-dir=cache-folder", "--content-dir=content-folder", "--offline"};
+    "--data-dir=data-folder", "--cache-dir=cache-folder", "--content-dir=content-folder", "--offline", "--no-ads"};
 
 void EveryOptionSet(Options& o) {
-    o.help = o.version = o.headless = o.autoplay = o.frameStats = o.offline = true;
+    o.help = o.version = o.headless = o.autoplay = o.frameStats = o.offline = o.noAds = true;
     o.frames = 17;
     o.framesGiven = true;
     o.stages = 5;
@@ -209,13 +212,15 @@ INSTANTIATE_TEST_SUITE_P(
 // either order and whichever of the two gallery options is given.
 const std::string AutoplayNotWithGallery = "--autoplay is for the game; it does not go with --gallery or --gallery-page";
 const std::string StageNotWithGallery = "--stage is for the game; it does not go with --gallery or --gallery-page";
+const std::string NoAdsNotWithGallery = "--no-ads is for the game; it does not go with --gallery or --gallery-page";
 
 INSTANTIATE_TEST_SUITE_P(
     GalleryConflicts, CommandLineRejects,
     ::testing::Values(RejectedCase{"AutoplayAfterGallery", {"--gallery", "--autoplay"}, AutoplayNotWithGallery},
                       RejectedCase{"AutoplayBeforePage", {"--autoplay", "--gallery-page", "UiText"}, AutoplayNotWithGallery},
                       RejectedCase{"StageWithGallery", {"--stage", "2", "--gallery"}, StageNotWithGallery},
-                      RejectedCase{"StageWithPage", {"--gallery-page=UiText", "--stage=1"}, StageNotWithGallery}),
+                      RejectedCase{"StageWithPage", {"--gallery-page=UiText", "--stage=1"}, StageNotWithGallery},
+                      RejectedCase{"NoAdsWithGallery", {"--no-ads", "--gallery"}, NoAdsNotWithGallery}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/publish/AdManager.h"
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
 #include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
+#include "platform/core/ServiceSlot.h"
 #include "platform/device/Device.h"
 #include "tests/common/CaseName.h"
 #include "tests/common/StoreFixture.h"
@@ -82,6 +84,20 @@ TEST_F(GameStart, OfflineSessionsAreNotConnected) {
     Engine::ActiveContext active(offline.Value()->Context());
     EXPECT_FALSE(Engine::Device::IsConnected());
     EXPECT_EQ(Engine::Device::Reachability(), Engine::Reachability::NotReachable);
+}
+
+// The game scene holds the ad network; --no-ads takes it away before the first frame.
+TEST_F(GameStart, NoAdsLeavesTheGameWithoutAnAdNetwork) {
+    auto withAds = StartGame(options, store.get());
+    ASSERT_TRUE(withAds) << withAds.ErrorText();
+    EXPECT_NE(Engine::ServiceSlot<Quorvel::Standard::AdManager>::Get(withAds.Value()->Context()), nullptr);
+    options.noAds = true;
+    auto started = StartGame(options, store.get());
+    ASSERT_TRUE(started) << started.ErrorText();
+    Game::GameSession& session = *started.Value();
+    EXPECT_EQ(Engine::ServiceSlot<Quorvel::Standard::AdManager>::Get(session.Context()), nullptr);
+    EXPECT_EQ(session.GetScene().FindObjectOfType<Quorvel::Standard::AdManager>(true), nullptr);
+    EXPECT_EQ(LoadedStage(session), SavedStage) << "the game plays on";
 }
 
 TEST(GameStartContent, AFolderWithoutTheGameIsAnErrorToShow) {
