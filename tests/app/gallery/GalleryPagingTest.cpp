@@ -44,16 +44,20 @@ protected:
         if (HasFatalFailure()) return;
         perPage = menu->EntriesPerMenuPage();
         ASSERT_GE(perPage, 4) << "the shipped menu page holds too few entries to page through";
+        for (const GalleryEntry& page : menu->Pages())
+            if (page.name.starts_with("Ui")) plainPages.push_back(page);
+        ASSERT_FALSE(plainPages.empty()) << "the gallery ships pages of the UI toolkit";
         fakes = Fakes(2 * perPage + 3);
         menu->SetPages(fakes);
         session->Step();
     }
 
+    /// Made-up entries that show the UI toolkit's shipped pages: a framework
+    /// page may raise a dialog, which would take the back key first.
     std::vector<GalleryEntry> Fakes(int count) const {
         std::vector<GalleryEntry> made;
-        const std::vector<GalleryEntry>& shipped = menu->Pages();
         for (int i = 0; i < count; ++i) {
-            const GalleryEntry& like = shipped[static_cast<std::size_t>(i) % shipped.size()];
+            const GalleryEntry& like = plainPages[static_cast<std::size_t>(i) % plainPages.size()];
             made.push_back({"Fake" + std::to_string(i), "Made-up page " + std::to_string(i), "Shows " + like.title, i, like.content});
         }
         return made;
@@ -100,6 +104,7 @@ protected:
     }
 
     int perPage = 0;
+    std::vector<GalleryEntry> plainPages;
     std::vector<GalleryEntry> fakes;
 };
 
