@@ -113,7 +113,7 @@ int RunWindow(const Options& options, KeyValueStore& store) {
         ++frames;
     });
     loop.Run([&] {
-        if (!window.PumpEvents(input, session.GetScreen(), loop)) return false;
+        if (!window.PumpEvents(input, session.GetScreen(), loop, session.Context())) return false;
         if (options.framesGiven && frames >= options.frames) return false;
         if (Application::QuitRequested(session.Context())) return false;
         if (loop.InBackground()) {

@@ -35,6 +35,7 @@ platform/render/gl
 platform/window/sdl
 platform/physics/bullet
 platform/physics/geometry
+platform/video/ffmpeg
 "
 
 # Backend headers: an include path pattern (an awk regular expression) and the
@@ -46,6 +47,7 @@ backend_headers="
 ^GL/ platform/physics
 ^sqlite3\.h$ platform/storage
 ^curl/ platform/web
+^lib(avformat|avcodec|avutil|swscale)/ platform/video
 "
 
 folders=()

@@ -8,6 +8,8 @@
 #include "app/gallery/OverlayDialog.h"
 #include "app/gallery/SavedDataPanel.h"
 #include "app/gallery/SoundPanel.h"
+#include "app/gallery/VideoPanel.h"
+#include "platform/video/RegisterVideoComponents.h"
 
 namespace Gallery {
 
@@ -20,6 +22,8 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<SavedDataPanel>();
     Engine::RegisterComponent<DevicePanel>();
     Engine::RegisterComponent<SoundPanel>();
+    Engine::RegisterComponent<VideoPanel>();
+    Engine::RegisterVideoComponents();
 }
 
 }  // namespace Gallery

@@ -1,9 +1,11 @@
 #pragma once
 // Makes the gallery's own components known to content loading: GalleryMenu,
-// GalleryPage, HoldPressed, Gradient, OverlayDialog and SavedDataPanel. The
-// pictures its pages name are registered per engine context (see
-// GalleryAssets.h). The engine's components come with the game's registration
-// (Game::RegisterGameComponents), which every session does.
+// GalleryPage, HoldPressed, Gradient, OverlayDialog, SavedDataPanel,
+// DevicePanel, SoundPanel and VideoPanel. The pictures its pages name are
+// registered per engine context (see GalleryAssets.h). The engine's components
+// come with the game's registration (Game::RegisterGameComponents), which
+// every session does; the video player, which the game's own screens do not
+// use, is registered here too.
 
 namespace Gallery {
 

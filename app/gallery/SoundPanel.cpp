@@ -4,6 +4,7 @@
 #include "framework/services/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/media/AudioDevice.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 
@@ -44,6 +45,7 @@ void SoundPanel::Update() {
 }
 
 void SoundPanel::Play(int sound) {
+    playedAt = std::chrono::steady_clock::now();
     SoundManager::PlayOneShot(static_cast<SoundType>(sound));
     lastPlayed = std::string(SoundTypeNames[static_cast<std::size_t>(sound)]) + (SoundManager::Mute() ? " (muted)" : "");
 }
@@ -56,7 +58,14 @@ std::string SoundPanel::StateLine() const {
     if (!SoundManager::Mute()) state = "Sound: on";
     else if (setting) state = "Sound: muted until the splash ends";
     else state = "Sound: muted (the setting is off)";
-    return state + "\nSaved setting \"SoundState\": " + (setting ? "on" : "off") + "\nLast played: " + lastPlayed;
+    const AudioDevice::OutputReading output = AudioDevice::LastOutput();
+    std::string heard;
+    if (playedAt && output.soundStartedAt && *output.soundStartedAt >= *playedAt) {
+        const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(*output.soundStartedAt - *playedAt);
+        heard = ", mixed " + std::to_string(after.count()) + " ms after the tap";
+    }
+    return state + "\nSaved setting \"SoundState\": " + (setting ? "on" : "off") + "\nLast played: " + lastPlayed +
+           heard + "\nOutput level: " + std::to_string(static_cast<int>(output.peak * 100.0f + 0.5f)) + "%";
 }
 
 }  // namespace Gallery

@@ -1,9 +1,12 @@
 #pragma once
 // A gallery page's sound board: one button per sound (in SoundType order)
 // that plays it once, a button that turns the saved sound setting on and off,
-// and a line that shows the mute as the sound manager sees it (the splash's
-// mute, the setting, or on), kept current every frame.
+// and lines that show the mute as the sound manager sees it (the splash's
+// mute, the setting, or on), the output's level and how soon the last sound
+// played reached the mix, kept current every frame.
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +42,7 @@ private:
     Engine::Ref<Engine::Text> stateText;
     std::string shown;
     std::string lastPlayed = "nothing yet";
+    std::optional<std::chrono::steady_clock::time_point> playedAt;
 };
 
 }  // namespace Gallery

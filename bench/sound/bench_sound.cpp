@@ -4,19 +4,20 @@
 // manager in which all six sounds start (SDL's dummy driver: the mixer runs as
 // on a device, unheard); BM_FrameWithoutSounds is the same frame without them.
 // BM_PlayOneShotToFirstSoundOnDiskDriver: from PlayOneShot to the first
-// non-silent sample the mixer writes on SDL's disk driver at the default
-// buffer, as wall time (counter wall_ms) and as the place of that sample in
-// the output after the call (counter stream_ms); the benchmark's own time is
-// the wall time.
+// non-silent sample the mixer mixes, on SDL's disk driver at the default
+// buffer, as the output meter times it inside the mixing callback (the
+// benchmark's time; counters mean_ms and worst_ms). The file the disk driver
+// writes would tell later: its writes are buffered by the C library.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -90,16 +91,6 @@ void BM_FrameWithoutSounds(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithoutSounds)->Unit(benchmark::kMicrosecond);
 
-/// The index of the first non-zero 16-bit sample of `file` from byte `from`, or -1.
-std::int64_t FirstSound(const std::filesystem::path& file, std::uintmax_t from) {
-    std::ifstream in(file, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(from));
-    std::int16_t sample = 0;
-    for (std::int64_t index = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample); ++index)
-        if (sample != 0) return index;
-    return -1;
-}
-
 void BM_PlayOneShotToFirstSoundOnDiskDriver(benchmark::State& state) {
     const std::filesystem::path output =
         std::filesystem::temp_directory_path() / ("sinkhole-bench-audio-" + std::to_string(::getpid()) + ".raw");
@@ -108,29 +99,32 @@ void BM_PlayOneShotToFirstSoundOnDiskDriver(benchmark::State& state) {
     {
         SoundScene sound(state);
         if (!sound.Ready()) return state.SkipWithError("the sound manager did not start");
-        double wallTotal = 0.0;
-        double streamTotal = 0.0;
+        double total = 0.0;
+        double worst = 0.0;
+        // The wait before each call varies over one buffer, so the calls fall
+        // at every point of the mixing period rather than locking to one.
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> phase(0, 1000 * Engine::AudioDevice::DefaultBufferFrames / Engine::AudioDevice::Frequency);
         for (auto _ : state) {
             SoundManager::Stop();
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the output falls silent
-            std::error_code error;
-            const std::uintmax_t before = std::filesystem::file_size(output, error);
+            // The output falls silent.
+            std::this_thread::sleep_for(std::chrono::milliseconds(60 + phase(random)));
             const auto start = std::chrono::steady_clock::now();
             SoundManager::PlayOneShot(SoundType::Ring, 1.0f);
-            std::int64_t first = -1;
-            while (first < 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+            std::optional<std::chrono::steady_clock::time_point> heard;
+            while (std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
-                first = FirstSound(output, before);
+                heard = Engine::AudioDevice::LastOutput().soundStartedAt;
+                if (heard && *heard > start) break;
             }
-            const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-            if (first < 0) return state.SkipWithError("the sound never reached the output");
-            state.SetIterationTime(wall.count());
-            wallTotal += wall.count();
-            // Stereo: two samples per frame.
-            streamTotal += static_cast<double>(first / 2) / Engine::AudioDevice::Frequency;
+            if (!heard || *heard <= start) return state.SkipWithError("the sound never reached the output");
+            const std::chrono::duration<double> latency = *heard - start;
+            state.SetIterationTime(latency.count());
+            total += latency.count();
+            worst = std::max(worst, latency.count());
         }
-        state.counters["wall_ms"] = benchmark::Counter(1000.0 * wallTotal / static_cast<double>(state.iterations()));
-        state.counters["stream_ms"] = benchmark::Counter(1000.0 * streamTotal / static_cast<double>(state.iterations()));
+        state.counters["mean_ms"] = 1000.0 * total / static_cast<double>(state.iterations());
+        state.counters["worst_ms"] = 1000.0 * worst;
         state.counters["buffer_ms"] =
             1000.0 * Engine::AudioDevice::DefaultBufferFrames / Engine::AudioDevice::Frequency;
     }
@@ -138,6 +132,6 @@ void BM_PlayOneShotToFirstSoundOnDiskDriver(benchmark::State& state) {
     ::unsetenv("SDL_DISKAUDIOFILE");
     std::filesystem::remove(output);
 }
-BENCHMARK(BM_PlayOneShotToFirstSoundOnDiskDriver)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayOneShotToFirstSoundOnDiskDriver)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -95,6 +95,10 @@ RoutineHandle GameManager::StartStaticRoutine(Routine routine) {
 
 void GameManager::QuitApplication() { Application::Quit(); }
 
+void GameManager::RunOnStart() { Application::SetQuitRequestHandler(&GameManager::WantsToQuit); }
+
+bool GameManager::WantsToQuit() { return true; }
+
 bool GameManager::Pause() {
     const GameManager* manager = Instance();
     return manager && manager->pause;

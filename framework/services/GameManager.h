@@ -69,6 +69,12 @@ public:
     static Engine::RoutineHandle StartStaticRoutine(Engine::Routine routine);
     /// Asks the application to quit after this frame.
     static void QuitApplication();
+    /// Runs once when the application has loaded, before any manager exists:
+    /// installs WantsToQuit as the active engine context's quit-request
+    /// handler, so closing the window asks the application manager.
+    static void RunOnStart();
+    /// The answer to a quit request from the platform: always yes.
+    static bool WantsToQuit();
 
     void Awake() override;
     void Start() override;

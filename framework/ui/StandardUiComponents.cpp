@@ -1,5 +1,6 @@
 #include "framework/ui/StandardUiComponents.h"
 
+#include "framework/ui/ButtonSound.h"
 #include "framework/ui/CautionScreen.h"
 #include "framework/ui/CommonUI.h"
 #include "framework/ui/LogoScreen.h"
@@ -12,6 +13,7 @@ namespace Quorvel::Standard {
 
 void RegisterStandardUiComponents() {
     Engine::RegisterUiComponents();
+    Engine::RegisterComponent<ButtonSound>();
     Engine::RegisterComponent<LogoScreen>();
     Engine::RegisterComponent<CautionScreen>();
     Engine::RegisterComponent<RateStar>();

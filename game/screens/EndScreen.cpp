@@ -1,6 +1,5 @@
 #include "game/screens/EndScreen.h"
 
-#include "framework/services/SoundManager.h"
 #include "platform/ui/widgets/Button.h"
 
 namespace Game {
@@ -14,7 +13,6 @@ void EndScreen::Awake() {
 }
 
 void EndScreen::OnClickNext() {
-    Quorvel::Standard::SoundManager::PlayOneShot(Quorvel::Standard::SoundType::Button);
     Next();
 }
 

@@ -1,6 +1,5 @@
 #include "game/screens/MainScreen.h"
 
-#include "framework/services/SoundManager.h"
 #include "platform/ui/widgets/Button.h"
 
 namespace Game {
@@ -14,7 +13,6 @@ void MainScreen::Awake() {
 }
 
 void MainScreen::OnClickStart() {
-    Quorvel::Standard::SoundManager::PlayOneShot(Quorvel::Standard::SoundType::Button);
     startGame.Invoke();
 }
 

@@ -1,5 +1,6 @@
 #include "game/session/GameSession.h"
 
+#include "framework/services/GameManager.h"
 #include "game/GameAssets.h"
 #include "game/GameComponents.h"
 #include "game/content/ContentRules.h"
@@ -26,6 +27,8 @@ Result<std::unique_ptr<GameSession>> GameSession::Create(const SessionSettings& 
     std::unique_ptr<GameSession> session(new GameSession(settings));
     // Content is read and the scene created inside the session's context.
     ActiveContext active(session->context);
+    // The application has loaded: the framework's start-up hook runs before any manager exists.
+    Quorvel::Standard::GameManager::RunOnStart();
     RegisterGameAssets(session->context);
     if (settings.registerAssets) settings.registerAssets(session->context);
     if (std::string absent = SceneAbsence(session->library, settings.sceneName); !absent.empty()) return Error{absent};

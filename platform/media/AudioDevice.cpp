@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,9 +30,67 @@ MixerState& Mixer() {
     return state;
 }
 
+// The output as the mixing callback last saw it: written on SDL's audio
+// thread, read anywhere.
+struct OutputMeter {
+    std::atomic<float> peak{0.0f};
+    std::atomic<std::uint64_t> mixedFrames{0};
+    std::atomic<bool> lastBufferSilent{true};
+    // steady_clock ticks of the last silence-to-sound change; 0 = none yet.
+    std::atomic<std::int64_t> soundStartedAt{0};
+    // The output's real layout: the device may have changed what was asked for.
+    int channels = AudioDevice::OutputChannels;
+    int frequency = AudioDevice::Frequency;
+
+    void Reset() {
+        peak = 0.0f;
+        mixedFrames = 0;
+        lastBufferSilent = true;
+        soundStartedAt = 0;
+    }
+};
+OutputMeter& Meter() {
+    static OutputMeter meter;
+    return meter;
+}
+
+// Runs after every mix on SDL's audio thread, over the final 16-bit stereo buffer.
+void MeasureMix(void*, Uint8* stream, int length) {
+    const auto mixedAt = std::chrono::steady_clock::now();
+    const auto* samples = reinterpret_cast<const Sint16*>(stream);
+    const int count = length / static_cast<int>(sizeof(Sint16));
+    int firstSound = -1;
+    int loudest = 0;
+    for (int index = 0; index < count; ++index) {
+        const int level = std::abs(static_cast<int>(samples[index]));
+        if (level != 0 && firstSound < 0) firstSound = index;
+        loudest = std::max(loudest, level);
+    }
+    OutputMeter& meter = Meter();
+    if (firstSound >= 0 && meter.lastBufferSilent.load(std::memory_order_relaxed)) {
+        const auto offset = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(
+            static_cast<double>(firstSound / meter.channels) / meter.frequency));
+        meter.soundStartedAt.store((mixedAt + offset).time_since_epoch().count(), std::memory_order_release);
+    }
+    meter.lastBufferSilent.store(firstSound < 0, std::memory_order_relaxed);
+    meter.peak.store(static_cast<float>(loudest) / 32768.0f, std::memory_order_relaxed);
+    meter.mixedFrames.fetch_add(static_cast<std::uint64_t>(count / meter.channels), std::memory_order_relaxed);
+}
+
 bool OpenMixer() {
-    return Mix_OpenAudio(AudioDevice::Frequency, MIX_DEFAULT_FORMAT, AudioDevice::OutputChannels,
-                         AudioDevice::DefaultBufferFrames) == 0;
+    if (Mix_OpenAudio(AudioDevice::Frequency, MIX_DEFAULT_FORMAT, AudioDevice::OutputChannels,
+                      AudioDevice::DefaultBufferFrames) != 0)
+        return false;
+    OutputMeter& meter = Meter();
+    meter.Reset();
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&meter.frequency, &format, &meter.channels) == 0 || meter.channels <= 0 || meter.frequency <= 0) {
+        meter.channels = AudioDevice::OutputChannels;
+        meter.frequency = AudioDevice::Frequency;
+    }
+    // Set before the callback is installed, so the audio thread reads them settled.
+    Mix_SetPostMix(MeasureMix, nullptr);
+    return true;
 }
 
 /// Whether a real output may open: a driver chosen in the environment, a
@@ -95,9 +157,21 @@ AudioDevice::~AudioDevice() {
     for (int channel = firstChannel; channel < firstChannel + channelCount; ++channel) Mix_HaltChannel(channel);
     MixerState& mixer = Mixer();
     if (--mixer.holders > 0) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
+    Meter().Reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mixer.nextChannel = 0;
+}
+
+AudioDevice::OutputReading AudioDevice::LastOutput() {
+    const OutputMeter& meter = Meter();
+    OutputReading reading;
+    reading.peak = meter.peak.load(std::memory_order_relaxed);
+    reading.mixedFrames = meter.mixedFrames.load(std::memory_order_relaxed);
+    if (const std::int64_t started = meter.soundStartedAt.load(std::memory_order_acquire); started != 0)
+        reading.soundStartedAt = std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(started));
+    return reading;
 }
 
 }  // namespace Engine

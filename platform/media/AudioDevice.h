@@ -10,7 +10,10 @@
 // choose SDL's "disk" driver (SDL_AUDIODRIVER=disk, SDL_DISKAUDIOFILE=file) to
 // read back what was mixed.
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Result.h"
@@ -20,7 +23,7 @@ namespace Engine {
 class AudioDevice {
 public:
     /// Sample frames per mixing buffer: about 23 ms at 44.1 kHz.
-    static constexpr int DefaultBufferFrames = 1024;
+    static constexpr int DefaultBufferFrames = 512;
     static constexpr int Frequency = 44100;
     /// Interleaved output channels (stereo), 16-bit signed samples.
     static constexpr int OutputChannels = 2;
@@ -39,6 +42,20 @@ public:
     int ChannelCount() const { return channelCount; }
     /// The SDL audio driver in use ("pulseaudio", "alsa", "dummy", "disk", ...).
     const std::string& DriverName() const { return driverName; }
+
+    /// What the mixer produced, measured inside the mixing callback.
+    struct OutputReading {
+        /// Peak of the last mixed buffer, 0 (silence) to 1 (full scale).
+        float peak = 0.0f;
+        /// Sample frames mixed since the output opened.
+        std::uint64_t mixedFrames = 0;
+        /// When the output last went from a silent buffer to sound: the moment
+        /// the mixer mixed that buffer, plus the place of its first non-silent
+        /// sample in it. Empty until the first sound.
+        std::optional<std::chrono::steady_clock::time_point> soundStartedAt;
+    };
+    /// The output as last mixed; safe from any thread. All zero while closed.
+    static OutputReading LastOutput();
 
 private:
     AudioDevice(int firstChannel, int channelCount, std::string driverName);

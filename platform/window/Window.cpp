@@ -6,11 +6,11 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/loop/FrameLoop.h"
-#include "platform/window/QuitRequest.h"
 #include "platform/window/sdl/EventTranslator.h"
 
 namespace Engine {
@@ -89,7 +89,7 @@ Window::~Window() {
     SDL_Quit();
 }
 
-bool Window::PumpEvents(Input& input, Screen& screen, FrameLoop& loop) {
+bool Window::PumpEvents(Input& input, Screen& screen, FrameLoop& loop, EngineContext& context) {
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -99,7 +99,7 @@ bool Window::PumpEvents(Input& input, Screen& screen, FrameLoop& loop) {
         const Vec2 pixelSize(static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight()));
         switch (translator->Translate(event, input, windowSize, pixelSize)) {
             case WindowHappening::CloseRequested:
-                if (QuitRequest::Ask()) open = false;
+                if (Application::RequestQuit(context)) open = false;
                 break;
             case WindowHappening::Background: loop.SetInBackground(true); break;
             case WindowHappening::Foreground: loop.SetInBackground(false); break;

@@ -3,7 +3,7 @@
 // (made current on the calling thread, vsync asked for), which feeds the
 // pointer, touches and keys into the engine's input, keeps the screen size
 // in step with the window, tells the frame loop when the application goes to
-// the background and back, and hands close requests to the quit handler.
+// the background and back, and hands close requests to the engine context's quit-request handler.
 // SDL stays behind this interface.
 
 #include <memory>
@@ -16,6 +16,7 @@ struct SDL_Window;
 namespace Engine {
 
 class EventTranslator;
+class EngineContext;
 class FrameLoop;
 class Input;
 class Screen;
@@ -41,9 +42,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Handles the events that arrived since the last call. Returns false once
-    /// the window was asked to close and the quit handler agreed.
-    bool PumpEvents(Input& input, Screen& screen, FrameLoop& loop);
+    /// Handles the events that arrived since the last call. A request to close
+    /// the window is `context`'s to decide (Application::RequestQuit). Returns
+    /// false once the window was asked to close and the context agreed.
+    bool PumpEvents(Input& input, Screen& screen, FrameLoop& loop, EngineContext& context);
     /// Shows the frame drawn into the window (waits for vsync when it is on).
     void Present();
     /// Switches between a window and the whole screen (F11).

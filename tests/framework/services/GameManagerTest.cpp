@@ -1,6 +1,6 @@
 // The application manager: the day counters and the time away on a hand-set
 // clock, a last access in the future, the back key's order, the end of the
-// start-up splash, pause, and what a second manager does.
+// start-up splash, pause, what a second manager does, routines that outlive their screens and the quit request.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,11 @@
 #include "framework/services/OverlayBackKey.h"
 #include "framework/services/SaveDataManager.h"
 #include "framework/services/StartupSplash.h"
+#include "platform/core/Application.h"
 #include "platform/core/Component.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Log.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "tests/common/CaseName.h"
@@ -195,6 +199,46 @@ TEST_F(Manager, ASecondManagerDeactivatesItselfAndStaticsWithoutOneDoNothing) {
     EXPECT_FALSE(GameManager::Playing());
     GameManager::SetPause(true);
     EXPECT_EQ(Time::TimeScale(), 1.0f) << "no manager: nothing paused";
+}
+
+TEST_F(Manager, ClosingTheWindowAsksTheManagerWhoseStartUpHookGrantsIt) {
+    Application::SetQuitRequestHandler([] { return false; });
+    EXPECT_FALSE(Application::RequestQuit(context));
+    GameManager::RunOnStart();
+    EXPECT_TRUE(Application::RequestQuit(context)) << "a quit request is never refused";
+    EXPECT_TRUE(Application::QuitRequested(context));
+}
+
+// A screen's last steps, run on the manager: they hold the screen weakly.
+Routine HideAfter(Ref<SceneObject> screen, float seconds, int& hidden, int& skipped) {
+    co_await WaitForSecondsRealtime(seconds);
+    if (SceneObject* shown = screen.Get()) {
+        shown->SetActive(false);
+        ++hidden;
+    } else {
+        ++skipped;
+    }
+}
+
+TEST_F(Manager, AStaticRoutineOutlivesTheScreenThatStartedItAndSkipsOneThatIsGone) {
+    Start({2026, 7, 6, 9, 0});
+    int hidden = 0, skipped = 0;
+    SceneObject& kept = scene.CreateObject("KeptScreen");
+    SceneObject& gone = scene.CreateObject("GoneScreen");
+    EXPECT_TRUE(GameManager::StartStaticRoutine(HideAfter(Ref<SceneObject>(&kept), 0.5f, hidden, skipped)).IsRunning());
+    EXPECT_TRUE(GameManager::StartStaticRoutine(HideAfter(Ref<SceneObject>(&gone), 0.5f, hidden, skipped)).IsRunning());
+    scene.Destroy(gone);
+    GameManager::SetPause(true);
+    Frames(40);
+    EXPECT_EQ(hidden, 1) << "real time runs on while paused";
+    EXPECT_FALSE(kept.ActiveSelf());
+    EXPECT_EQ(skipped, 1);
+
+    LogCapture log;
+    scene.Destroy(manager->Object());
+    Frame();
+    EXPECT_FALSE(GameManager::StartStaticRoutine(HideAfter(Ref<SceneObject>(&kept), 0.5f, hidden, skipped)).IsRunning());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "GameManager::StartStaticRoutine"), 1) << "without a manager it is said";
 }
 
 }  // namespace

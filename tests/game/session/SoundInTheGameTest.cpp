@@ -1,10 +1,18 @@
 // The framework's sound in the running game: the scene's sound manager loads
 // every sound, is silent while the splash is up, and the game's events play
-// their sounds (the title's button, the shot, the hole opening).
+// their sounds (every button, the shot, the hole opening).
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "framework/services/SoundManager.h"
+#include "framework/ui/CautionScreen.h"
+#include "framework/ui/CommonUI.h"
+#include "game/screens/CompleteScreen.h"
+#include "game/screens/FailScreen.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/MainUI.h"
 #include "game/session/GameSession.h"
@@ -15,6 +23,7 @@
 #include "tests/game/common/SessionFixture.h"
 
 using namespace Engine;
+using Quorvel::Standard::CommonUI;
 using Quorvel::Standard::SoundManager;
 using Quorvel::Standard::SoundType;
 using Quorvel::Standard::SoundTypeCount;
@@ -44,9 +53,57 @@ TEST_F(SoundInTheGame, TheShotFlapsAndTheHoleSlidesOpenWhenTheShotLands) {
     EXPECT_TRUE(StepUntil([&] { return Latest() == Clip(SoundType::Slide); }, 120)) << "the hole opens";
 }
 
-TEST_F(SoundInTheGame, AClickOnStartPlaysTheButtonSound) {
+TEST_F(SoundInTheGame, EveryButtonOfTheGameAndOfTheOverlaysDialogsClicks) {
     Click(conductor->mainUI->MainScreen->StartButton->Object());
-    EXPECT_EQ(Latest(), Clip(SoundType::Button));
+    EXPECT_EQ(Latest(), Clip(SoundType::Button)) << "the title's Start";
+
+    // The end screens' Next, once the screen is up.
+    const auto stopSound = [&] {
+        ActiveContext active(session->Context());
+        SoundManager::Stop();
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> ends{
+        {"the fail screen's Next", [&] { conductor->Fail(); }},
+        {"the complete screen's Next", [&] { conductor->Complete(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        Restart();
+        StartPlaying();
+        {
+            ActiveContext active(session->Context());
+            end();
+        }
+        Game::EndScreen* screen = conductor->LastStageWon() ? static_cast<Game::EndScreen*>(conductor->mainUI->CompleteScreen.Get())
+                                                          : conductor->mainUI->FailScreen.Get();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return screen->nextButton->Object().ActiveInHierarchy(); }, 300));
+        Frames(30);
+        stopSound();
+        Frames(1);
+        EXPECT_NE(Latest(), Clip(SoundType::Button));
+        ActiveContext active(session->Context());
+        screen->nextButton->OnClick().Invoke();
+        EXPECT_EQ(Latest(), Clip(SoundType::Button));
+    }
+
+    // The overlay's dialogs.
+    CommonUI* overlay = ServiceSlot<CommonUI>::Get(session->Context());
+    ASSERT_NE(overlay, nullptr);
+    const std::vector<std::pair<const char*, Ref<Button>*>> buttons{
+        {"the caution dialog's OK", &overlay->cautionScreen->okButton},
+        {"the exit dialog's No", &overlay->exitScreen->noButton},
+    };
+    for (const auto& [name, button] : buttons) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(button->Get(), nullptr);
+        stopSound();
+        Frames(1);
+        EXPECT_NE(Latest(), Clip(SoundType::Button));
+        ActiveContext active(session->Context());
+        button->Get()->OnClick().Invoke();
+        EXPECT_EQ(Latest(), Clip(SoundType::Button));
+    }
 }
 
 }  // namespace

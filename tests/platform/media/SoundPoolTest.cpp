@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "tests/platform/media/DiskAudioFixture.h"
@@ -98,4 +99,26 @@ TEST_F(DiskAudioFixture, AFileLoadedAgainGivesTheClipTheBankHasAndABadFileIsName
     ASSERT_FALSE(missing);
     EXPECT_NE(missing.ErrorText().find("none.wav"), std::string::npos) << missing.ErrorText();
     EXPECT_EQ(audio->Bank().Count(), count);
+}
+
+TEST_F(DiskAudioFixture, TheOutputMeterSeesWhenASoundStartsAndHowLoudTheOutputIs) {
+    Testing::Wait(0.05);
+    const AudioDevice::OutputReading silent = AudioDevice::LastOutput();
+    EXPECT_GT(silent.mixedFrames, 0u) << "the output mixes while silent too";
+    EXPECT_EQ(silent.peak, 0.0f);
+    EXPECT_FALSE(silent.soundStartedAt.has_value());
+
+    const auto called = std::chrono::steady_clock::now();
+    const StreamId stream = audio->Pool().Play(tone, 1.0f);
+    ASSERT_TRUE(stream.Valid());
+    Testing::Wait(0.1);
+    const auto read = std::chrono::steady_clock::now();
+    const AudioDevice::OutputReading playing = AudioDevice::LastOutput();
+    ASSERT_TRUE(playing.soundStartedAt.has_value());
+    EXPECT_GT(*playing.soundStartedAt, called) << "the start is this sound's, not an earlier one";
+    EXPECT_LT(*playing.soundStartedAt, read);
+    EXPECT_GT(playing.peak, 0.2f);
+
+    audio.reset();
+    EXPECT_EQ(AudioDevice::LastOutput().mixedFrames, 0u) << "a closed output reads as zero";
 }

@@ -2,7 +2,9 @@
 // the menu's size, none is blank, the menu draws its pager (the shipped gallery
 // has more pages than one menu page holds), each page differs from the menu
 // (it opened) and from every other page (each opened its own content), and the
-// framework's dialog pages show a panel with texts and their buttons or stars.
+// framework's dialog pages show a panel with texts and their buttons or stars,
+// and the video page shows the clip playing, not the blank white of an image
+// still waiting for its first frame.
 // Prints what it measured; exits 0 when every check passes, 1 otherwise, 2 on
 // bad use.
 //
@@ -93,6 +95,20 @@ bool ShowsItsDialog(const std::string& name, const Picture& picture, const PageL
     return ok;
 }
 
+// The video page's screen: left, top, right, bottom as shares of the picture.
+constexpr double VideoScreen[4] = {0.07, 0.17, 0.93, 0.44};
+// The clip's sinkhole, darker than anything else on the page.
+bool HoleDark(Rgb p) { return p.r < 20 && p.g < 20 && p.b < 30; }
+constexpr double LeastHole = 0.02;
+constexpr double MostBlankWhite = 0.01;
+
+/// Checks that `picture`, the screenshot of the video page, shows a frame of the clip.
+bool ShowsTheClip(const std::string& name, const Picture& picture) {
+    const double hole = ShareIn(picture, VideoScreen, HoleDark), white = ShareIn(picture, VideoScreen, PanelWhite);
+    std::printf("%s, screen: %.1f%% the hole's dark, %.1f%% blank white\n", name.c_str(), 100.0 * hole, 100.0 * white);
+    return Check(hole >= LeastHole && white <= MostBlankWhite, (name + " shows the clip").c_str());
+}
+
 struct Shot {
     std::string name;
     Picture picture;
@@ -143,5 +159,12 @@ int main(int argc, char** argv) {
         }
         ok &= Check(found, (std::string(looks.file) + " was taken").c_str());
     }
+    bool videoTaken = false;
+    for (const Shot& shot : shots) {
+        if (shot.name != "FrameworkVideo.png") continue;
+        videoTaken = true;
+        ok &= ShowsTheClip(shot.name, shot.picture);
+    }
+    ok &= Check(videoTaken, "FrameworkVideo.png was taken");
     return ok ? 0 : 1;
 }
