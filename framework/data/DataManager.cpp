@@ -148,6 +148,14 @@ void DataManager::LoadCachedWebImage(std::string localPath, std::string webUrl, 
     });
 }
 
+void DataManager::LoadCachedWebVideo(std::string localPath, std::string webUrl, Ref<VideoPlayer> video,
+                                     Callback<> finishLoadEvent) {
+    ServiceSlot<DataManager>::Call("LoadCachedWebVideo", [&](DataManager& instance) {
+        instance.StartRoutine(LoadCachedWebVideoRoutine(std::move(localPath), std::move(webUrl), std::move(video),
+                                                        std::move(finishLoadEvent)));
+    });
+}
+
 Color DataManager::ConvertColorValueInHalf(const Color& color) {
     Hsv hsv = ToHsv(color);
     hsv.v *= 0.5f;

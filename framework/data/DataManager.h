@@ -11,12 +11,15 @@
 // allowInsecureLoopback on (test and sample servers; deployment content never
 // sets it). A download succeeds only with a 2xx status; a text must be UTF-8
 // and no HTML page (what a network's log-in portal answers), an image a PNG or
-// JPEG of at most MaxImageSide pixels a side. A failed download is retried
+// JPEG of at most MaxImageSide pixels a side, a video no HTML page (whether it
+// plays is for its player to find). A failed download is retried
 // every second (the first failure logged, then every 60th). Cache files are
 // written whole through a temporary file in their folder, which is created
 // first; one routine at a time downloads to a given path (CacheClaim) and a
 // second waits for it and then reads what it wrote. A cache file, once there,
 // is used as it is.
+//
+// The video routine sets the source of an Engine::VideoPlayer (platform/video).
 //
 // Ownership: `result` buffers are shared between the caller and the routines
 // that fill them, so a download outliving its caller writes into a buffer that
@@ -42,6 +45,7 @@
 #include "platform/core/SingletonComponent.h"
 #include "platform/graphics/Color.h"
 #include "platform/ui/widgets/RawImage.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace Quorvel::Standard {
 
@@ -126,9 +130,21 @@ public:
                                                      Engine::Ref<Engine::RawImage> rawImage,
                                                      Engine::Callback<> finishLoadEvent);
 
+    /// Sets `video`'s source to the cache file `localPath` when there is one,
+    /// else to the file downloaded from `webUrl` (fetched until it arrives,
+    /// with no check of its contents beyond refusing an HTML page) and
+    /// written to `localPath`; waits one frame when the player is not yet
+    /// prepared, then calls `finishLoadEvent`. It never waits for the
+    /// preparation to finish: the caller plays the clip when it is ready.
+    static Engine::Routine LoadCachedWebVideoRoutine(std::string localPath, std::string webUrl,
+                                                     Engine::Ref<Engine::VideoPlayer> video,
+                                                     Engine::Callback<> finishLoadEvent);
+
     // Wrappers: the routines above on the instance (nothing, logged once, without one) ----------
     static void LoadCachedWebText(TextBuffer result, std::string localPath, std::string webUrl);
     static void LoadCachedWebImage(std::string localPath, std::string webUrl, Engine::Ref<Engine::RawImage> rawImage,
+                                   Engine::Callback<> finishLoadEvent);
+    static void LoadCachedWebVideo(std::string localPath, std::string webUrl, Engine::Ref<Engine::VideoPlayer> video,
                                    Engine::Callback<> finishLoadEvent);
 
     // Colours ------------------------------------------------------------------------------------
