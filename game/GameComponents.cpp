@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "framework/data/StandardDataComponents.h"
 #include "framework/publish/StandardPublishComponents.h"
 #include "framework/services/StandardServicesComponents.h"
 #include "framework/ui/StandardUiComponents.h"
@@ -32,6 +33,7 @@ void RegisterGameComponents() {
     Engine::RegisterPhysicsComponents();
     Engine::RegisterUiComponents();
     Engine::RegisterRenderComponents();
+    Quorvel::Standard::RegisterStandardDataComponents();
     Quorvel::Standard::RegisterStandardServicesComponents();
     Quorvel::Standard::RegisterStandardPublishComponents();
     Quorvel::Standard::RegisterStandardUiComponents();

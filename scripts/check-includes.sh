@@ -46,6 +46,7 @@ backend_headers="
 ^(bt[A-Za-z0-9_]*\.h|Bullet[A-Za-z0-9_]*/) platform/physics
 ^GL/ platform/physics
 ^sqlite3\.h$ platform/storage
+^curl/ platform/web
 ^lib(avformat|avcodec|avutil|swscale)/ platform/video
 "
 

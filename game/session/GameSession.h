@@ -81,6 +81,8 @@ private:
     Engine::Scene& scene;
     Engine::FrameLoop loop;
     Engine::ContentLibrary library;
+    // The context's content library while the session lives (packed texts are read from its folder).
+    Engine::ProvidedService<Engine::ContentLibrary> providedLibrary{context, library};
 };
 
 }  // namespace Game

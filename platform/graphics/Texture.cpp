@@ -37,6 +37,32 @@ Result<std::shared_ptr<Texture>> Texture::Decode(std::span<const std::uint8_t> e
     return texture;
 }
 
+Result<void> Texture::LoadImage(std::span<const std::uint8_t> encoded, int maxSide) {
+    if (encoded.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return Error{"the picture is too large to decode"};
+    }
+    const int size = static_cast<int>(encoded.size());
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    if (!stbi_info_from_memory(encoded.data(), size, &w, &h, &channels)) {
+        return Error{std::string("the picture cannot be read: ") + stbi_failure_reason()};
+    }
+    if (w > maxSide || h > maxSide) {
+        return Error{"the picture is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+                     std::to_string(maxSide) + " x " + std::to_string(maxSide)};
+    }
+    stbi_uc* decoded = stbi_load_from_memory(encoded.data(), size, &w, &h, &channels, 4);
+    if (!decoded) return Error{std::string("the picture cannot be decoded: ") + stbi_failure_reason()};
+    width = w;
+    height = h;
+    format = TextureFormat::Rgba8;
+    pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u, 0);
+    WriteBlockTopDown(0, 0, w, h, decoded, w * 4);
+    stbi_image_free(decoded);
+    return {};
+}
+
 Result<std::shared_ptr<Texture>> Texture::LoadFile(const std::filesystem::path& file) {
     Result<std::vector<std::uint8_t>> bytes = Files::ReadBytes(file);
     if (!bytes) return Error{bytes.ErrorText()};

@@ -33,6 +33,13 @@ public:
     /// Reads and decodes a picture file; the texture is named after the file's stem.
     static Result<std::shared_ptr<Texture>> LoadFile(const std::filesystem::path& file);
 
+    /// Decodes an encoded picture (PNG, JPEG, ...) into this texture, which
+    /// takes the picture's size and becomes RGBA. A picture wider or higher
+    /// than `maxSide` pixels is refused before it is decoded (so a huge remote
+    /// picture never takes its memory), as is one that does not decode; the
+    /// texture is then left as it was.
+    Result<void> LoadImage(std::span<const std::uint8_t> encoded, int maxSide);
+
     const std::string& Name() const { return name; }
     int Width() const { return width; }
     int Height() const { return height; }

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/core/FramePollers.h"
+
 namespace Engine {
 namespace {
 
@@ -32,6 +34,7 @@ void FrameLoop::Step(float realSeconds) {
     scene.BeginFrame();
 
     input.BeginFrame();
+    if (FramePollers* pollers = scene.Context().Find<FramePollers>()) pollers->PollAll();
 
     const double step = time.fixedDeltaTime;
     accumulator += time.deltaTime;

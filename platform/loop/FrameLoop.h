@@ -1,6 +1,7 @@
 #pragma once
 // Drives a scene through its frames in a fixed order:
-//   1. input is latched
+//   1. input is latched, and the context's FramePollers are polled (network
+//      transfers advance)
 //   2. physics: for each whole fixed step of accumulated scaled time, the
 //      per-step callbacks, the simulation step with its contacts, then the
 //      routines waiting for a physics step (a time scale of 0 runs no step)

@@ -1,0 +1,149 @@
+#include "platform/web/WebClient.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "tests/common/CaseName.h"
+#include "tests/common/WebSceneFixture.h"
+
+namespace {
+
+using Engine::WebClient;
+using Engine::WebRequest;
+using Testing::TestHttpServer;
+using Fault = TestHttpServer::Fault;
+
+class Web : public Testing::WebSceneFixture {
+protected:
+    /// GETs `path` from the test server and steps frames until it is done.
+    WebRequest Fetch(const std::string& path) {
+        WebRequest request = web.Get(server.Url(path));
+        EXPECT_TRUE(FramesUntil([&] { return request.Done(); })) << path << " never finished";
+        return request;
+    }
+};
+
+TEST_F(Web, GetsATextAsTheFramesGoOn) {
+    server.Serve("/list.txt", "first\tline\n", "text/plain; charset=utf-8");
+    WebRequest request = web.Get(server.Url("/list.txt"));
+    // Nothing moves while no frame runs: the loop drives the transfers.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(request.Done());
+    EXPECT_EQ(web.InFlight(), 1u);
+
+    ASSERT_TRUE(FramesUntil([&] { return request.Done(); }));
+    EXPECT_TRUE(request.Succeeded()) << request.ErrorText();
+    EXPECT_EQ(request.Status(), 200);
+    EXPECT_EQ(request.Text(), "first\tline\n");
+    EXPECT_EQ(request.Bytes().size(), request.Text().size());
+    EXPECT_EQ(request.ContentType(), "text/plain; charset=utf-8");
+    EXPECT_TRUE(request.ErrorText().empty());
+    EXPECT_EQ(web.InFlight(), 0u);
+}
+
+TEST_F(Web, FollowsARedirectOnThisMachine) {
+    server.Serve("/new.txt", "moved here");
+    server.Redirect("/old.txt", server.Url("/new.txt"));
+    WebRequest request = Fetch("/old.txt");
+    EXPECT_TRUE(request.Succeeded()) << request.ErrorText();
+    EXPECT_EQ(request.Text(), "moved here");
+    EXPECT_EQ(server.Requests("/new.txt"), 1);
+}
+
+struct FaultCase {
+    const char* name;
+    Fault fault;
+    const char* error;
+};
+
+class WebFaults : public Web, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(WebFaults, FailWithTheReasonAndNoBody) {
+    server.Inject("/file", GetParam().fault);
+    WebRequest request = Fetch("/file");
+    EXPECT_FALSE(request.Succeeded());
+    EXPECT_NE(request.ErrorText().find(GetParam().error), std::string::npos) << request.ErrorText();
+    EXPECT_TRUE(request.Text().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Web, WebFaults,
+    ::testing::Values(FaultCase{"NotFound", Fault::NotFound, "HTTP status 404"},
+                      FaultCase{"ServerError", Fault::ServerError, "HTTP status 500"},
+                      FaultCase{"DropConnection", Fault::DropConnection, "partial"},
+                      FaultCase{"HugeBody", Fault::HugeBody, "larger than the limit"},
+                      FaultCase{"HugeChunkedBody", Fault::HugeChunkedBody, "larger than the limit"},
+                      FaultCase{"RedirectToFile", Fault::RedirectToFile, "redirected to a refused address"}),
+    Testing::CaseName());
+
+TEST_F(Web, RefusesAddressesOutsideItsRulesWithoutSendingAnything) {
+    web.Settings().allowInsecureLoopback = false;
+    server.Serve("/list.txt", "text");
+    for (const std::string& url : {server.Url("/list.txt"), std::string("file:///etc/passwd"),
+                                  std::string("ftp://127.0.0.1/list.txt")}) {
+        WebRequest request = web.Get(url);
+        EXPECT_TRUE(request.Done()) << url;
+        EXPECT_FALSE(request.Succeeded()) << url;
+        EXPECT_FALSE(request.ErrorText().empty()) << url;
+    }
+    Frames(3);
+    EXPECT_EQ(server.TotalRequests(), 0);
+}
+
+TEST_F(Web, RefusesARedirectToAnotherMachineOverPlainHttp) {
+    server.Redirect("/away", "http://192.0.2.1/list.txt");
+    WebRequest request = Fetch("/away");
+    EXPECT_FALSE(request.Succeeded());
+    EXPECT_NE(request.ErrorText().find("redirected to a refused address"), std::string::npos) << request.ErrorText();
+}
+
+TEST_F(Web, AStalledBodyFailsOnTheLowSpeedLimitWhileFramesRun) {
+    web.Settings().lowSpeedBytesPerSecond = 100;
+    web.Settings().lowSpeedSeconds = 1;
+    server.Inject("/slow", Fault::SlowBody);
+    WebRequest request = web.Get(server.Url("/slow"));
+    const std::uint64_t before = scene.Time().frameCount;
+    ASSERT_TRUE(FramesUntil([&] { return request.Done(); }));
+    EXPECT_FALSE(request.Succeeded());
+    EXPECT_NE(request.ErrorText().find("Timeout"), std::string::npos) << request.ErrorText();
+    // The frames went on while the transfer stalled (about a second of them, at one per millisecond or so).
+    EXPECT_GT(scene.Time().frameCount - before, 100u);
+}
+
+TEST_F(Web, ReleasingARunningRequestCancelsIt) {
+    server.Inject("/slow", Fault::SlowBody);
+    WebRequest request = web.Get(server.Url("/slow"));
+    ASSERT_TRUE(FramesUntil([&] { return server.Requests("/slow") == 1; }));
+    request.Release();
+    EXPECT_EQ(web.InFlight(), 0u);
+    EXPECT_TRUE(request.Done());
+    EXPECT_FALSE(request.Succeeded());
+}
+
+TEST(WebClientLifetime, RequestsFailWhenTheirClientGoesFirst) {
+    Testing::TestHttpServer server;
+    server.Inject("/slow", Fault::SlowBody);
+    WebRequest request;
+    {
+        Engine::EngineContext context;
+        WebClient& client = WebClient::Of(context);
+        EXPECT_EQ(&WebClient::Of(context), &client);
+        client.Settings().allowInsecureLoopback = true;
+        request = client.Get(server.Url("/slow"));
+        EXPECT_FALSE(request.Done());
+    }
+    EXPECT_TRUE(request.Done());
+    EXPECT_EQ(request.ErrorText(), "the web client has closed");
+}
+
+TEST(WebClientLifetime, WithNoActiveContextARequestFailsAtOnce) {
+    WebRequest request = WebClient::SendGet("https://www.quorvel.com/list.txt");
+    EXPECT_TRUE(request.Done());
+    EXPECT_FALSE(request.Succeeded());
+    EXPECT_NE(request.ErrorText().find("no engine context"), std::string::npos);
+}
+
+}  // namespace
