@@ -17,8 +17,12 @@ public:
 
     /// `degrees` brought into [0, 360) on each axis: the same rotation, kept
     /// small so that a long spin does not lose precision.
-    static Engine::Vec3 Wrap(const Engine::Vec3& degrees) {
-        return {Engine::NormalizeAngle(degrees.x), Engine::NormalizeAngle(degrees.y), Engine::NormalizeAngle(degrees.z)};
+    static Engine::Vec3 Wrap(const Engine::Vec3& degrees) { return {Wrap(degrees.x), Wrap(degrees.y), Wrap(degrees.z)}; }
+    /// One angle brought into [0, 360); a spin's step leaves it at most one turn out.
+    static float Wrap(float degrees) {
+        if (degrees >= 360.0f) degrees -= 360.0f;
+        if (degrees < 0.0f) degrees += 360.0f;
+        return degrees >= 0.0f && degrees < 360.0f ? degrees : Engine::NormalizeAngle(degrees);
     }
 
 private:

@@ -29,7 +29,7 @@ struct SpinAboutZ {
             angle = angles.Get().z;
             fromCurrent = false;
         }
-        angle = NormalizeAngle(angle + speed * AnimationClock::FrameTime(true));
+        angle = EulerAnglesProperty::Wrap(angle + speed * AnimationClock::FrameTime(true));
         angles.Set(Vec3(0.0f, 0.0f, angle));
     }
     void Finish() const { angles.Set(Vec3(0.0f, 0.0f, endAngle)); }
