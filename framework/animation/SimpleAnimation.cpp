@@ -17,25 +17,26 @@ void SimpleAnimation::Describe(FieldList<SimpleAnimation>& f) {
 }
 
 void SimpleAnimation::Awake() {
-    transform = &GetTransform();
     rect = GetComponent<RectTransform>();
     initPos = Position().Get();
-    initScale = transform->LocalScale();
+    initScale = GetTransform().LocalScale();
 }
+
+RectTransform* SimpleAnimation::Rect() const { return rect ? rect : GetComponent<RectTransform>(); }
 
 void SimpleAnimation::OnEnable() {
     if (AnimateOnEnable) StartAnimation(false);
 }
 
 void SimpleAnimation::SetPos(const Vec3& value) {
-    if (rect) {
-        rect->SetAnchoredPosition(Vec2(value.x, value.y));
+    if (RectTransform* r = Rect()) {
+        r->SetAnchoredPosition(Vec2(value.x, value.y));
     } else {
-        transform->SetLocalPosition(value);
+        GetTransform().SetLocalPosition(value);
     }
 }
 
-void SimpleAnimation::SetScale(const Vec3& value) { transform->SetLocalScale(value); }
+void SimpleAnimation::SetScale(const Vec3& value) { GetTransform().SetLocalScale(value); }
 
 void SimpleAnimation::StartAnimation(bool reverse, Callback<> endAction) {
     if (!Object().ActiveInHierarchy()) return;

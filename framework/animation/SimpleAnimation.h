@@ -60,7 +60,7 @@ public:
     virtual Engine::Routine AnimateRoutine(bool reverse, Engine::Callback<> endAction) = 0;
 
 protected:
-    /// Caches the transform and rectangle and captures InitPos and InitScale.
+    /// Caches the rectangle and captures InitPos and InitScale.
     /// A derived Awake calls this first.
     void Awake() override;
     void OnEnable() override;
@@ -68,12 +68,14 @@ protected:
     /// The guard, the flag and the replacement of every start.
     void StartRun(Engine::Routine routine);
     RunTiming Timing() const { return {DelayTime, UseRealTime, AnimTime, UseRealTime}; }
-    PositionProperty Position() const { return PositionProperty(*transform, rect); }
-    ScaleProperty Scale() const { return ScaleProperty(*transform); }
+    PositionProperty Position() const { return PositionProperty(GetTransform(), Rect()); }
+    ScaleProperty Scale() const { return ScaleProperty(GetTransform()); }
     bool* AnimatingFlag() { return &animating; }
 
 private:
-    Engine::Transform* transform = nullptr;
+    /// The rectangle cached at creation, or looked up when asked for before it.
+    Engine::RectTransform* Rect() const;
+
     Engine::RectTransform* rect = nullptr;
     Engine::Vec2 initPos{0.0f};
     Engine::Vec3 initScale{1.0f};

@@ -51,6 +51,8 @@ void UIMoveAnimation::Awake() {
     initScale = GetTransform().LocalScale();
 }
 
+RectTransform* UIMoveAnimation::LookUpRect() const { return GetComponent<RectTransform>(); }
+
 bool UIMoveAnimation::CheckInitState() const {
     const Vec2 d = Position().Get() - initPos;
     return d.x * d.x + d.y * d.y < 1e-10f;

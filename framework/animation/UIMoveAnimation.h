@@ -57,7 +57,8 @@ protected:
     void Awake() override;
 
 private:
-    PositionProperty Position() const { return PositionProperty(GetTransform(), rect); }
+    PositionProperty Position() const { return PositionProperty(GetTransform(), rect ? rect : LookUpRect()); }
+    Engine::RectTransform* LookUpRect() const;
     Engine::Vec2 StartPos() const { return moveToInitPos ? initPos - deltaPos : initPos; }
 
     Engine::RectTransform* rect = nullptr;

@@ -74,11 +74,18 @@ void UINumberAnimation::UpdateText() {
     const auto written = std::to_chars(digits, digits + sizeof digits, number);
     stringBuilder.append(digits, written.ptr);
     if (postfix) stringBuilder += *postfix;
-    if (text && text->GetText() != stringBuilder) text->SetText(stringBuilder);
+    Text* shown = TextElement();
+    if (shown && shown->GetText() != stringBuilder) shown->SetText(stringBuilder);
 }
 
 void UINumberAnimation::SetBestFit(bool value) {
-    if (text) text->SetResizeTextForBestFit(value);
+    if (Text* shown = TextElement()) shown->SetResizeTextForBestFit(value);
+}
+
+Text* UINumberAnimation::TextElement() {
+    // Before its object was first active (a screen not shown yet) the component has not looked.
+    if (!text) text = GetComponent<Text>();
+    return text;
 }
 
 void UINumberAnimation::StartAnimation(int toNumber) {

@@ -50,6 +50,8 @@ protected:
 
 private:
     Engine::Routine CountRoutine(int toNumber);
+    /// The text element, found at creation or, before it, when first needed.
+    Engine::Text* TextElement();
 
     Engine::Text* text = nullptr;
     std::string stringBuilder;

@@ -121,3 +121,14 @@ TEST_F(NumberCount, BestFitReachesTheText) {
     number->SetBestFit(false);
     EXPECT_FALSE(text->ResizeTextForBestFit());
 }
+
+TEST_F(NumberCount, ANumberGivenBeforeItsObjectWasEverActiveIsShown) {
+    SceneObject& hidden = Element("Hidden");
+    hidden.SetActive(false);
+    Text& shown = *hidden.AddComponent<Text>();
+    auto& count = *hidden.AddComponent<UINumberAnimation>();
+    count.Init(3, std::nullopt, " / 9");
+    EXPECT_EQ(shown.GetText(), "3 / 9");
+    count.StartAnimation(4);
+    EXPECT_EQ(shown.GetText(), "4 / 9");
+}
