@@ -1,5 +1,6 @@
 #include "app/gallery/GalleryComponents.h"
 
+#include "app/gallery/AnimationPanel.h"
 #include "app/gallery/DevicePanel.h"
 #include "app/gallery/GalleryMenu.h"
 #include "app/gallery/GalleryPage.h"
@@ -20,6 +21,7 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<SavedDataPanel>();
     Engine::RegisterComponent<DevicePanel>();
     Engine::RegisterComponent<SoundPanel>();
+    Engine::RegisterComponent<AnimationPanel>();
 }
 
 }  // namespace Gallery
