@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "framework/animation/StandardAnimationComponents.h"
 #include "framework/data/StandardDataComponents.h"
 #include "framework/publish/StandardPublishComponents.h"
 #include "framework/services/StandardServicesComponents.h"
@@ -37,6 +38,7 @@ void RegisterGameComponents() {
     Quorvel::Standard::RegisterStandardServicesComponents();
     Quorvel::Standard::RegisterStandardPublishComponents();
     Quorvel::Standard::RegisterStandardUiComponents();
+    Quorvel::Standard::RegisterStandardAnimationComponents();
 
     RegisterComponent<MainScene>();
     RegisterComponent<World>();

@@ -1,6 +1,7 @@
 #include "app/gallery/GalleryComponents.h"
 
 #include "app/gallery/AdPanel.h"
+#include "app/gallery/AnimationPanel.h"
 #include "app/gallery/DevicePanel.h"
 #include "app/gallery/GalleryMenu.h"
 #include "app/gallery/GalleryPage.h"
@@ -26,6 +27,7 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<VideoPanel>();
     Engine::RegisterVideoComponents();
     Engine::RegisterComponent<AdPanel>();
+    Engine::RegisterComponent<AnimationPanel>();
 }
 
 }  // namespace Gallery

@@ -1,5 +1,6 @@
 #include "framework/ui/StandardUiComponents.h"
 
+#include "framework/animation/StandardAnimationComponents.h"
 #include "framework/ui/ButtonSound.h"
 #include "framework/ui/CautionScreen.h"
 #include "framework/ui/CommonUI.h"
@@ -14,6 +15,8 @@ namespace Quorvel::Standard {
 void RegisterStandardUiComponents() {
     Engine::RegisterUiComponents();
     Engine::RegisterComponent<ButtonSound>();
+    // The dialogs' buttons carry the press animation.
+    RegisterStandardAnimationComponents();
     Engine::RegisterComponent<LogoScreen>();
     Engine::RegisterComponent<CautionScreen>();
     Engine::RegisterComponent<RateStar>();

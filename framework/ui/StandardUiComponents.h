@@ -1,7 +1,7 @@
 #pragma once
 // Makes the framework's UI components known to content loading by their type
-// names: LogoScreen and CautionScreen, with the engine's UI components they
-// are built from.
+// names: LogoScreen and CautionScreen, with the engine's UI components and
+// the animations (the dialogs' buttons press in) they are built from.
 
 namespace Quorvel::Standard {
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/animation/UINumberAnimation.h"
 #include "framework/util/BehaviourExtensions.h"
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
@@ -16,6 +17,18 @@ using Quorvel::Standard::BehaviourExtensions;
 void PlayScreen::Describe(FieldList<PlayScreen>& f) {
     f.Field("enemyGauge", &PlayScreen::enemyGauge);
     f.Field("reloadText", &PlayScreen::reloadText);
+    f.Field("fallenCount", &PlayScreen::fallenCount);
+}
+
+void PlayScreen::SetEnemyCount(int count) {
+    totalEnemyCount = count;
+    ShowFallenCount(fallenEnemyCount);
+}
+
+void PlayScreen::ShowFallenCount(int fallen) {
+    if (Quorvel::Standard::UINumberAnimation* count = fallenCount.Get()) {
+        count->Init(fallen, std::nullopt, " / " + std::to_string(totalEnemyCount));
+    }
 }
 
 std::string PlayScreen::ReloadLabel(float remaining) {
@@ -40,12 +53,14 @@ void PlayScreen::SetReloadText(float remaining) {
 void PlayScreen::Init() {
     fallenEnemyCount = 0;
     SetGauge(1.0f);
+    ShowFallenCount(0);
     if (Text* text = reloadText.Get()) text->Object().SetActive(false);
     StopAllRoutines();
 }
 
 void PlayScreen::OnEnemyFallen() {
     ++fallenEnemyCount;
+    if (Quorvel::Standard::UINumberAnimation* count = fallenCount.Get()) count->StartAnimation(fallenEnemyCount);
     BehaviourExtensions::RestartRoutine(*this, gaugeRoutine, GaugeRoutine());
     if (totalEnemyCount == fallenEnemyCount) {
         StopAllRoutines();

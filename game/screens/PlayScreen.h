@@ -1,5 +1,6 @@
 #pragma once
-// The in-play screen: a gauge of the enemies still standing and the reload
+// The in-play screen: a gauge of the enemies still standing, the count of
+// those fallen so far (counting up to each new fall) and the reload
 // countdown. It counts the falls and declares the stage won when the count
 // reaches the stage's total.
 
@@ -13,6 +14,10 @@ class Image;
 class Text;
 }  // namespace Engine
 
+namespace Quorvel::Standard {
+class UINumberAnimation;
+}
+
 namespace Game {
 
 class PlayScreen : public ScreenBase {
@@ -25,6 +30,8 @@ public:
 
     Engine::Ref<Engine::Image> enemyGauge;
     Engine::Ref<Engine::Text> reloadText;
+    /// Shows "fallen / total"; optional.
+    Engine::Ref<Quorvel::Standard::UINumberAnimation> fallenCount;
     Engine::Callback<> onAllEnemiesFallen;
     Engine::Callback<> onReloadEnd;
     int totalEnemyCount = 0;
@@ -35,7 +42,7 @@ public:
     static void Describe(Engine::FieldList<PlayScreen>& f);
 
     void Init() override;
-    void SetEnemyCount(int count) { totalEnemyCount = count; }
+    void SetEnemyCount(int count);
     void OnEnemyFallen();
     void ShowReload(float reloadTime);
 
@@ -49,6 +56,8 @@ private:
     void SetGauge(float fill);
     float Gauge() const;
     void SetReloadText(float remaining);
+    /// Shows `fallen` of the total at once, ending a count under way.
+    void ShowFallenCount(int fallen);
 };
 
 }  // namespace Game

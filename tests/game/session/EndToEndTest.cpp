@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/animation/UIButtonAnimation.h"
 #include "framework/services/DeviceManager.h"
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
@@ -43,9 +44,11 @@ TEST_F(EndToEnd, DoingNothingLosesTheFirstStage) {
     EXPECT_TRUE(conductor->mainUI->FailScreen->IsShown());
     EXPECT_TRUE(Player().isDead);
     EXPECT_EQ(session->Store()->GetInt(World::StageNumberKey, 1), 1);
-    // Caught: one vibration of the default length (no device in tests: recorded).
+    // The press on Start (a short one), then caught: one of the default length
+    // (no device in tests: recorded).
     const auto* device = session->Context().Find<RecordingDeviceHardware>();
     ASSERT_NE(device, nullptr);
-    ASSERT_EQ(device->Vibrations().size(), 1u);
-    EXPECT_EQ(device->Vibrations()[0].count(), Quorvel::Standard::DeviceManager::defaultVibration);
+    ASSERT_EQ(device->Vibrations().size(), 2u);
+    EXPECT_EQ(device->Vibrations()[0].count(), Quorvel::Standard::UIButtonAnimation::PressVibration);
+    EXPECT_EQ(device->Vibrations()[1].count(), Quorvel::Standard::DeviceManager::defaultVibration);
 }

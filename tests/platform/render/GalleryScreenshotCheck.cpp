@@ -3,8 +3,9 @@
 // has more pages than one menu page holds), each page differs from the menu
 // (it opened) and from every other page (each opened its own content), and the
 // framework's dialog pages show a panel with texts and their buttons or stars,
-// and the video page shows the clip playing, not the blank white of an image
-// still waiting for its first frame.
+// the video page shows the clip playing, not the blank white of an image
+// still waiting for its first frame, and the animations page its coloured
+// boxes above its control row.
 // Prints what it measured; exits 0 when every check passes, 1 otherwise, 2 on
 // bad use.
 //
@@ -107,6 +108,26 @@ bool ShowsTheClip(const std::string& name, const Picture& picture) {
     const double hole = ShareIn(picture, VideoScreen, HoleDark), white = ShareIn(picture, VideoScreen, PanelWhite);
     std::printf("%s, screen: %.1f%% the hole's dark, %.1f%% blank white\n", name.c_str(), 100.0 * hole, 100.0 * white);
     return Check(hole >= LeastHole && white <= MostBlankWhite, (name + " shows the clip").c_str());
+// The animations page: its grid of boxes, each in a colour of its own, and its control row.
+constexpr double AnimationGrid[4] = {0.02, 0.10, 0.98, 0.68};
+constexpr double ControlRow[4] = {0.02, 0.84, 0.98, 0.92};
+constexpr Rgb BoxColours[] = {{0x3D, 0x8B, 0xFD}, {0xFF, 0x9F, 0x0A}, {0x35, 0xC7, 0x59}, {0xFF, 0x6B, 0x6B},
+                              {0xBF, 0x5A, 0xF2}, {0xFF, 0xD6, 0x0A}, {0x64, 0xD2, 0xFF}, {0xFF, 0x37, 0x5F}};
+constexpr double LeastOfABox = 0.003;
+
+bool Near(Rgb p, Rgb c) { return std::abs(p.r - c.r) <= 24 && std::abs(p.g - c.g) <= 24 && std::abs(p.b - c.b) <= 24; }
+
+/// Checks that the animations page shows every box colour in its grid and its buttons below.
+bool ShowsItsAnimations(const std::string& name, const Picture& picture) {
+    bool ok = true;
+    for (const Rgb& colour : BoxColours) {
+        const double share = ShareIn(picture, AnimationGrid, [colour](Rgb p) { return Near(p, colour); });
+        std::printf("%s, grid: %.2f%% of #%02X%02X%02X\n", name.c_str(), 100.0 * share, colour.r, colour.g, colour.b);
+        ok &= Check(share >= LeastOfABox, (name + " shows each animated box").c_str());
+    }
+    const double controls = ShareIn(picture, ControlRow, [](Rgb p) { return Near(p, ButtonBlue); });
+    std::printf("%s, control row: %.1f%% button blue\n", name.c_str(), 100.0 * controls);
+    return ok & Check(controls >= 0.1, (name + " shows its controls").c_str());
 }
 
 struct Shot {
@@ -166,5 +187,12 @@ int main(int argc, char** argv) {
         ok &= ShowsTheClip(shot.name, shot.picture);
     }
     ok &= Check(videoTaken, "FrameworkVideo.png was taken");
+    bool animations = false;
+    for (const Shot& shot : shots) {
+        if (shot.name != "FrameworkAnimations.png") continue;
+        animations = true;
+        ok &= ShowsItsAnimations(shot.name, shot.picture);
+    }
+    ok &= Check(animations, "FrameworkAnimations.png was taken");
     return ok ? 0 : 1;
 }

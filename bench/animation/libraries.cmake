@@ -1,0 +1,1 @@
+target_link_libraries(bench_animation PRIVATE framework_animation engine_loop engine_input engine_ui engine_graphics engine_core)
