@@ -11,6 +11,7 @@
 #include "framework/animation/UIMoveAnimation.h"
 #include "framework/animation/UINumberAnimation.h"
 #include "framework/animation/UIScaleAnimation.h"
+#include "framework/ui/ButtonSound.h"
 #include "game/flow/MainScene.h"
 #include "game/screens/FailScreen.h"
 #include "game/screens/MainUI.h"
@@ -34,11 +35,12 @@ protected:
 
 }  // namespace
 
-TEST_F(AnimationsInTheGame, EveryButtonHasThePressAnimation) {
+TEST_F(AnimationsInTheGame, EveryButtonHasThePressAnimationAndItsClick) {
     const auto buttons = session->GetScene().FindObjectsOfType<Button>(true);
     ASSERT_GE(buttons.size(), 3u);
     for (const Button* button : buttons) {
         EXPECT_NE(button->Object().GetComponent<UIButtonAnimation>(), nullptr) << button->Object().Path();
+        EXPECT_NE(button->Object().GetComponent<ButtonSound>(), nullptr) << button->Object().Path();
     }
 }
 

@@ -108,6 +108,8 @@ bool ShowsTheClip(const std::string& name, const Picture& picture) {
     const double hole = ShareIn(picture, VideoScreen, HoleDark), white = ShareIn(picture, VideoScreen, PanelWhite);
     std::printf("%s, screen: %.1f%% the hole's dark, %.1f%% blank white\n", name.c_str(), 100.0 * hole, 100.0 * white);
     return Check(hole >= LeastHole && white <= MostBlankWhite, (name + " shows the clip").c_str());
+}
+
 // The animations page: its grid of boxes, each in a colour of its own, and its control row.
 constexpr double AnimationGrid[4] = {0.02, 0.10, 0.98, 0.68};
 constexpr double ControlRow[4] = {0.02, 0.84, 0.98, 0.92};
@@ -134,6 +136,14 @@ struct Shot {
     std::string name;
     Picture picture;
 };
+
+/// Runs `check` on the screenshot named `file`, which must have been taken.
+bool CheckShot(const std::vector<Shot>& shots, const std::string& file,
+               bool (*check)(const std::string& name, const Picture& picture)) {
+    for (const Shot& shot : shots)
+        if (shot.name == file) return check(shot.name, shot.picture);
+    return Check(false, (file + " was taken").c_str());
+}
 
 }  // namespace
 
@@ -180,19 +190,7 @@ int main(int argc, char** argv) {
         }
         ok &= Check(found, (std::string(looks.file) + " was taken").c_str());
     }
-    bool videoTaken = false;
-    for (const Shot& shot : shots) {
-        if (shot.name != "FrameworkVideo.png") continue;
-        videoTaken = true;
-        ok &= ShowsTheClip(shot.name, shot.picture);
-    }
-    ok &= Check(videoTaken, "FrameworkVideo.png was taken");
-    bool animations = false;
-    for (const Shot& shot : shots) {
-        if (shot.name != "FrameworkAnimations.png") continue;
-        animations = true;
-        ok &= ShowsItsAnimations(shot.name, shot.picture);
-    }
-    ok &= Check(animations, "FrameworkAnimations.png was taken");
+    ok &= CheckShot(shots, "FrameworkVideo.png", ShowsTheClip);
+    ok &= CheckShot(shots, "FrameworkAnimations.png", ShowsItsAnimations);
     return ok ? 0 : 1;
 }
