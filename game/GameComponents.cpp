@@ -3,6 +3,7 @@
 #include "framework/publish/StandardPublishComponents.h"
 #include "framework/services/StandardServicesComponents.h"
 #include "framework/ui/StandardUiComponents.h"
+#include "framework/util/StandardUtilComponents.h"
 #include "game/enemy/Enemy.h"
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents() {
     Quorvel::Standard::RegisterStandardServicesComponents();
     Quorvel::Standard::RegisterStandardPublishComponents();
     Quorvel::Standard::RegisterStandardUiComponents();
+    Quorvel::Standard::RegisterStandardUtilComponents();
 
     RegisterComponent<MainScene>();
     RegisterComponent<World>();
