@@ -6,6 +6,8 @@
 #include "app/gallery/Gradient.h"
 #include "app/gallery/HoldPressed.h"
 #include "app/gallery/OverlayDialog.h"
+#include "app/gallery/Playground.h"
+#include "app/gallery/PlaygroundPanel.h"
 #include "app/gallery/SavedDataPanel.h"
 #include "app/gallery/SoundPanel.h"
 
@@ -20,6 +22,8 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<SavedDataPanel>();
     Engine::RegisterComponent<DevicePanel>();
     Engine::RegisterComponent<SoundPanel>();
+    Engine::RegisterComponent<Playground>();
+    Engine::RegisterComponent<PlaygroundPanel>();
 }
 
 }  // namespace Gallery
