@@ -5,6 +5,7 @@
 #include "framework/publish/StandardPublishComponents.h"
 #include "framework/services/StandardServicesComponents.h"
 #include "framework/ui/StandardUiComponents.h"
+#include "framework/util/StandardUtilComponents.h"
 #include "game/enemy/Enemy.h"
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
@@ -39,6 +40,7 @@ void RegisterGameComponents() {
     Quorvel::Standard::RegisterStandardPublishComponents();
     Quorvel::Standard::RegisterStandardUiComponents();
     Quorvel::Standard::RegisterStandardAnimationComponents();
+    Quorvel::Standard::RegisterStandardUtilComponents();
 
     RegisterComponent<MainScene>();
     RegisterComponent<World>();

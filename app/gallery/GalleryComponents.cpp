@@ -8,6 +8,8 @@
 #include "app/gallery/Gradient.h"
 #include "app/gallery/HoldPressed.h"
 #include "app/gallery/OverlayDialog.h"
+#include "app/gallery/Playground.h"
+#include "app/gallery/PlaygroundPanel.h"
 #include "app/gallery/SavedDataPanel.h"
 #include "app/gallery/SoundPanel.h"
 #include "app/gallery/VideoPanel.h"
@@ -28,6 +30,8 @@ void RegisterGalleryComponents() {
     Engine::RegisterVideoComponents();
     Engine::RegisterComponent<AdPanel>();
     Engine::RegisterComponent<AnimationPanel>();
+    Engine::RegisterComponent<Playground>();
+    Engine::RegisterComponent<PlaygroundPanel>();
 }
 
 }  // namespace Gallery

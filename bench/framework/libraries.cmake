@@ -1,1 +1,1 @@
-target_link_libraries(bench_framework PRIVATE framework_publish framework_services engine_storage engine_files engine_core)
+target_link_libraries(bench_framework PRIVATE framework_publish framework_services framework_util engine_physics engine_storage engine_files engine_core)

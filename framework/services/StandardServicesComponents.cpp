@@ -6,6 +6,7 @@
 #include "framework/services/GameManager.h"
 #include "framework/services/IOSInstallChecker.h"
 #include "framework/services/NotificationManager.h"
+#include "framework/services/ObjectManager.h"
 #include "framework/services/SaveDataManager.h"
 #include "framework/services/SoundManager.h"
 #include "platform/media/RegisterMediaComponents.h"
@@ -23,6 +24,7 @@ void RegisterStandardServicesComponents() {
     Engine::RegisterComponent<IOSInstallChecker>();
     Engine::RegisterComponent<DeviceDisplay>();
     Engine::RegisterComponent<NotificationManager>();
+    Engine::RegisterComponent<ObjectManager>();
 }
 
 }  // namespace Quorvel::Standard

@@ -2,7 +2,8 @@
 // Makes the framework's service components known to content loading by their
 // type names: DeploymentSettings, SaveDataManager and the device services
 // (DeviceManager, IOSInstallChecker, DeviceDisplay, NotificationManager), and
-// SoundManager with the sound recipes of the content (SoundRecipe).
+// SoundManager with the sound recipes of the content (SoundRecipe), and the
+// object pool (ObjectManager).
 
 namespace Quorvel::Standard {
 

@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -139,7 +140,15 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
                 localScale.z != 0 ? unrotated.z / localScale.z : 0.0f);
 }
 
+namespace {
+// Relaxed: a counter of changes, read only to compare with an earlier reading.
+std::atomic<std::uint64_t> changeCount{0};
+}  // namespace
+
+std::uint64_t Transform::ChangeCount() { return changeCount.load(std::memory_order_relaxed); }
+
 void Transform::MarkChanged() {
+    changeCount.fetch_add(1, std::memory_order_relaxed);
     changed = true;
     ++version;
     for (Transform* child : children) child->MarkChanged();

@@ -81,6 +81,11 @@ public:
     /// systems (physics) compare it with what they last saw, independently of
     /// the caller-owned changed mark.
     std::uint64_t Version() const { return version; }
+    /// Grows with every change of any transform's placement, in every scene
+    /// of the process. An engine system that compares it with what it last
+    /// saw can skip a walk over its objects when nothing has moved since; a
+    /// change in another scene only costs it one walk more.
+    static std::uint64_t ChangeCount();
 
 private:
     friend class Scene;

@@ -103,6 +103,7 @@ void ObjectBinding::SetPose(const Vec3& newPosition, const Quat& newRotation) {
     rotation = newRotation;
     pushPending = true;
     setThroughBody = true;
+    state->PoseSet();
 }
 
 void ObjectBinding::Remove() {

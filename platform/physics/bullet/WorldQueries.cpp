@@ -1,5 +1,9 @@
 #include "platform/physics/bullet/WorldQueries.h"
 
+#include <optional>
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/bullet/BulletConversions.h"
@@ -33,17 +37,41 @@ struct AnyTouch : btCollisionWorld::ContactResultCallback {
     bool touching = false;
 };
 
-// Broadphase leaves whose bounds overlap the query, tested exactly one by one.
+// Whether two convex shapes touch, by GJK distance alone: their cores
+// (without margins) overlap or lie within both margins of each other, as a
+// contact test would say, without its penetration depth. Nothing when GJK fails.
+std::optional<bool> ConvexTouch(const btConvexShape& a, const btTransform& placeA, const btConvexShape& b,
+                                const btTransform& placeB) {
+    btGjkEpaSolver2::sResults result;
+    const btVector3 guess = placeB.getOrigin() - placeA.getOrigin();
+    if (btGjkEpaSolver2::Distance(&a, placeA, &b, placeB, guess, result)) {
+        return result.distance <= a.getMargin() + b.getMargin();
+    }
+    if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+    return std::nullopt;
+}
+
+// Broadphase leaves whose bounds overlap the query, tested exactly one by one:
+// convex colliders by GJK, the others (meshes) by a contact test.
 struct OverlapWalker : btDbvt::ICollide {
     void Process(const btDbvtNode* leaf) override {
         if (count >= results.size()) return;
         auto* other = static_cast<btCollisionObject*>(static_cast<btBroadphaseProxy*>(leaf->data)->m_clientObject);
         Collider* collider = ColliderOf(other, layers);
         if (!collider) return;
-        AnyTouch touch;
-        world->contactPairTest(query, other, touch);
-        if (touch.touching) results[count++] = collider;
+        std::optional<bool> touching;
+        if (const btCollisionShape* shape = other->getCollisionShape(); shape->isConvex()) {
+            touching = ConvexTouch(*queryShape, query->getWorldTransform(), *static_cast<const btConvexShape*>(shape),
+                                   other->getWorldTransform());
+        }
+        if (!touching) {
+            AnyTouch touch;
+            world->contactPairTest(query, other, touch);
+            touching = touch.touching;
+        }
+        if (*touching) results[count++] = collider;
     }
+    const btConvexShape* queryShape = nullptr;
     btCollisionWorld* world = nullptr;
     btCollisionObject* query = nullptr;
     LayerMask layers = 0;
@@ -80,6 +108,7 @@ int WorldQueries::Overlap(btConvexShape& shape, const btTransform& placement, La
     OverlapWalker walker;
     walker.world = &world;
     walker.query = &query;
+    walker.queryShape = &shape;
     walker.layers = layers;
     walker.results = results;
     // Set 0 holds moving proxies, set 1 the ones at rest.

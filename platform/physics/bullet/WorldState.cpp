@@ -106,6 +106,11 @@ void WorldState::Remove(Rigidbody& body) {
 }
 
 void WorldState::PushMoved() {
+    const std::uint64_t changes = Transform::ChangeCount();
+    if (walkedOnce && !posesSet && changes == walkedAtChange) return;
+    walkedOnce = true;
+    walkedAtChange = changes;
+    posesSet = false;
     for (ObjectBinding* binding : order) binding->Push(false);
 }
 

@@ -51,8 +51,12 @@ public:
     /// Records the ignore setting of a pair and refreshes its cached pair now.
     void SetIgnored(Collider& a, Collider& b, bool ignore);
 
-    /// Moves the Bullet objects of every binding whose pose changed since its last push.
+    /// Moves the Bullet objects of every binding whose pose changed since its
+    /// last push. Walks the bindings only when a transform changed or a pose
+    /// was set since the last walk, so back-to-back queries cost no walk.
     void PushMoved();
+    /// A binding has a pose to push that no transform change shows.
+    void PoseSet() { posesSet = true; }
     /// Push, simulate one step, write back, deliver trigger contacts.
     void Step(float seconds);
 
@@ -74,6 +78,11 @@ private:
     TriggerContacts triggers;
     std::unordered_map<const SceneObject*, std::unique_ptr<ObjectBinding>> bindings;
     std::vector<ObjectBinding*> order;  // the bindings, walked each step
+    // Transform::ChangeCount() at the start of the last walk of PushMoved, and
+    // whether a pose was set since; a new walk is needed when either changed.
+    std::uint64_t walkedAtChange = 0;
+    bool walkedOnce = false;
+    bool posesSet = false;
 };
 
 }  // namespace Engine::PhysicsInternal

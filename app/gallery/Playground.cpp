@@ -1,0 +1,90 @@
+#include "app/gallery/Playground.h"
+
+#include <algorithm>
+
+#include "framework/util/CollisionDetector.h"
+#include "framework/util/GoalFlag.h"
+#include "framework/util/JoystickInputManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/RefField.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/draw/MeshRenderer.h"
+#include "platform/view/Camera.h"
+
+namespace Gallery {
+
+using Engine::Vec3;
+using Quorvel::Standard::JoystickInputManager;
+
+void Playground::Describe(Engine::FieldList<Playground>& f) {
+    f.Field("ball", &Playground::ball);
+    f.Field("flag", &Playground::flag);
+    f.Field("pad", &Playground::pad);
+    f.Field("padLamp", &Playground::padLamp);
+    f.Field("goal", &Playground::goal);
+    f.Field("speed", &Playground::speed, 5.0f).Range(0.0f, 100.0f);
+    f.Field("bounds", &Playground::bounds, 6.0f).Range(0.0f, 1000.0f);
+    f.Field("litColor", &Playground::litColor, Engine::Color{1.0f, 0.82f, 0.25f, 1.0f});
+    f.Field("dimColor", &Playground::dimColor, Engine::Color{0.23f, 0.27f, 0.34f, 1.0f});
+}
+
+void Playground::Awake() {
+    if (Engine::SceneObject* rolled = ball.Get()) {
+        ballStart = rolled->GetTransform().Position();
+    } else {
+        Engine::Log::Error("Playground on '", Object().Path(), "' has no ball");
+    }
+    if (auto* detector = pad.Get()) {
+        detector->OnDetectCollision.Add([this](Engine::SceneObject&) { lit = true; }, Token());
+        detector->OnDetectNothing.Add([this] { lit = false; }, Token());
+    }
+    if (auto* detector = goal.Get()) {
+        detector->OnDetectCollision.Add(
+            [this](Engine::SceneObject&) {
+                if (blown || !flag) return;
+                blown = true;
+                flag->Touch();
+            },
+            Token());
+    }
+    TakeOverCamera();
+}
+
+void Playground::Update() {
+    if (auto* lamp = padLamp.Get()) lamp->color = lit ? litColor : dimColor;
+    Engine::SceneObject* rolled = ball.Get();
+    if (!rolled) return;
+    // Screen up (the drag's y) rolls the ball away from the camera, along +z.
+    const Vec3 stick = JoystickInputManager::Direction() * JoystickInputManager::Force();
+    Engine::Transform& t = rolled->GetTransform();
+    Vec3 next = t.Position() + Vec3(stick.x, 0.0f, stick.y) * speed * Engine::Time::DeltaTime();
+    next.x = std::clamp(next.x, ballStart.x - bounds, ballStart.x + bounds);
+    next.z = std::clamp(next.z, ballStart.z - bounds, ballStart.z + bounds * 2.0f);
+    t.SetPosition(next);
+}
+
+void Playground::Rebuild() {
+    if (auto* built = flag.Get()) built->Init();
+    blown = false;
+    if (Engine::SceneObject* rolled = ball.Get()) rolled->GetTransform().SetPosition(ballStart);
+}
+
+void Playground::OnDestroy() {
+    for (const Engine::Ref<Engine::Camera>& camera : handedOver) {
+        if (camera) camera->SetEnabled(true);
+    }
+    handedOver.clear();
+}
+
+void Playground::TakeOverCamera() {
+    // The renderer shows the first main camera enabled: the gallery's own until it steps aside.
+    for (Engine::Camera* camera : Object().GetScene()->FindObjectsOfType<Engine::Camera>()) {
+        if (!camera->Enabled() || !camera->Object().CompareTag("MainCamera")) continue;
+        if (camera->GetTransform().IsChildOf(GetTransform())) continue;
+        camera->SetEnabled(false);
+        handedOver.emplace_back(camera);
+    }
+}
+
+}  // namespace Gallery
