@@ -5,6 +5,7 @@
 #include "framework/services/DeviceManager.h"
 #include "framework/services/GameManager.h"
 #include "framework/services/IOSInstallChecker.h"
+#include "framework/services/IoGameManager.h"
 #include "framework/services/NotificationManager.h"
 #include "framework/services/SaveDataManager.h"
 #include "framework/services/SoundManager.h"
@@ -23,6 +24,7 @@ void RegisterStandardServicesComponents() {
     Engine::RegisterComponent<IOSInstallChecker>();
     Engine::RegisterComponent<DeviceDisplay>();
     Engine::RegisterComponent<NotificationManager>();
+    Engine::RegisterComponent<IoGameManager>();
 }
 
 }  // namespace Quorvel::Standard
