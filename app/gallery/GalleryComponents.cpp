@@ -5,7 +5,9 @@
 #include "app/gallery/GalleryPage.h"
 #include "app/gallery/Gradient.h"
 #include "app/gallery/HoldPressed.h"
+#include "app/gallery/IdentityPanel.h"
 #include "app/gallery/OverlayDialog.h"
+#include "app/gallery/ResolutionPreview.h"
 #include "app/gallery/SavedDataPanel.h"
 #include "app/gallery/SoundPanel.h"
 #include "app/gallery/VideoPanel.h"
@@ -23,6 +25,8 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<DevicePanel>();
     Engine::RegisterComponent<SoundPanel>();
     Engine::RegisterComponent<VideoPanel>();
+    Engine::RegisterComponent<ResolutionPreview>();
+    Engine::RegisterComponent<IdentityPanel>();
     Engine::RegisterVideoComponents();
 }
 
