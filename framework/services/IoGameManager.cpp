@@ -33,6 +33,7 @@ struct IdentityLists {
     NameList generated;
     bool reportedNoCountry = false;
     bool reportedNoRareCountry = false;
+    bool reportedNoManager = false;
 };
 
 // Where lists live when no engine context is active (a call from outside any frame).
@@ -258,7 +259,11 @@ std::string IoGameManager::GetRandomCountryName() {
 std::shared_ptr<Engine::Sprite> IoGameManager::GetCountryFlag(std::string_view countryName) {
     const IoGameManager* manager = Instance();
     if (!manager) {
-        Engine::Log::Warning("IoGameManager::GetCountryFlag(\"", countryName, "\"): no IoGameManager; no flag");
+        IdentityLists& lists = Lists();
+        if (!lists.reportedNoManager) {
+            lists.reportedNoManager = true;
+            Engine::Log::Warning("IoGameManager::GetCountryFlag(\"", countryName, "\"): no IoGameManager; countries show no flag");
+        }
         return nullptr;
     }
     const Engine::CultureData& culture = Engine::CultureData::Current();

@@ -68,7 +68,8 @@ public:
 
     /// The indices of each English list not yet handed out, built from the
     /// saved record on the first request; an empty list is refilled with every
-    /// index (and its record cleared) on request.
+    /// index (and its record cleared) on request. The reference holds until
+    /// that list is set anew.
     [[nodiscard]] static const std::vector<int>& UnusedNameMake();
     [[nodiscard]] static const std::vector<int>& UnusedNameGenerated();
     /// Marks index `num` of that list as handed out, in the free list and the record.

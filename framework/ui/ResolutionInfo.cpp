@@ -29,10 +29,6 @@ void ResolutionInfo::Describe(Engine::FieldList<ResolutionInfo>& f) {
     f.Field("OffsetVertical", &ResolutionInfo::OffsetVertical);
 }
 
-bool ResolutionInfo::Empty() const {
-    return Zero(Pos) && Scale == 0.0f && Zero(Size) && Zero(OffsetHorizontal) && Zero(OffsetVertical);
-}
-
 void ResolutionInfo::ApplyTo(Engine::Transform& transform, Engine::RectTransform* rect, std::string_view owner) const {
     if (!Zero(Pos)) {
         if (rect) {

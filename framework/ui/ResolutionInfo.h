@@ -30,9 +30,6 @@ struct ResolutionInfo {
     /// x: the top inset, y: the bottom inset (RectExtensions::Top, Bottom).
     Engine::Vec2 OffsetVertical{0.0f};
 
-    /// True when no setting asks for a change.
-    [[nodiscard]] bool Empty() const;
-
     /// Applies the settings in the order position, scale, size, insets (an
     /// inset after the size, so it wins along its axis). With `rect` the
     /// position is its anchored position; without one it is the local

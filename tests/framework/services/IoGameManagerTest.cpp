@@ -219,6 +219,12 @@ TEST_F(IoGameManagerTest, FlagsAreNamedWithoutCloneAndALaterSpriteOfTheSameNameW
     EXPECT_EQ(IoGameManager::Instance()->FlagList().size(), 2u);
 }
 
+TEST_F(IoGameManagerTest, WithoutAManagerNoCountryHasAFlagAndThatIsSaidOnce) {
+    EXPECT_EQ(IoGameManager::GetCountryFlag("France"), nullptr);
+    EXPECT_EQ(IoGameManager::GetCountryFlag("Japan"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "no IoGameManager"), 1);
+}
+
 TEST_F(IoGameManagerTest, EveryShippedCountryHasAFlag) {
     PackedTextFolder shippedFolder{library.Root() / "Data"};
     ProvidedService<PackedTextFolder> shipped{context, shippedFolder};
