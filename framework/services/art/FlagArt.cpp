@@ -271,8 +271,8 @@ std::vector<std::pair<std::string_view, Draw>> Flags() {
          [](Painter& p) {
              Box(p, 0, 0, W, H, Hex(0x01411C));
              Box(p, 0, 0, W / 4, H, White);
-             Crescent(p, 60, H / 2, 16, 14, -5, White);
-             Star(p, 66, 24, 6, 0xFFFFFF, 30.0f);
+             Crescent(p, 58, H / 2, 16, 13, 5, White);
+             Star(p, 66, H / 2, 6, 0xFFFFFF, 90.0f);
          }},
         {"Reunion",
          [](Painter& p) {
