@@ -1,9 +1,13 @@
 #include "game/GameAssets.h"
 
+#include "framework/services/art/FlagArt.h"
 #include "framework/ui/art/StandardArt.h"
 
 namespace Game {
 
-void RegisterGameAssets(Engine::EngineContext& context) { Quorvel::Standard::StandardArt::Register(context); }
+void RegisterGameAssets(Engine::EngineContext& context) {
+    Quorvel::Standard::StandardArt::Register(context);
+    Quorvel::Standard::FlagArt::Register(context);
+}
 
 }  // namespace Game

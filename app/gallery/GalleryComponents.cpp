@@ -7,9 +7,11 @@
 #include "app/gallery/GalleryPage.h"
 #include "app/gallery/Gradient.h"
 #include "app/gallery/HoldPressed.h"
+#include "app/gallery/IdentityPanel.h"
 #include "app/gallery/OverlayDialog.h"
 #include "app/gallery/Playground.h"
 #include "app/gallery/PlaygroundPanel.h"
+#include "app/gallery/ResolutionPreview.h"
 #include "app/gallery/SavedDataPanel.h"
 #include "app/gallery/SoundPanel.h"
 #include "app/gallery/VideoPanel.h"
@@ -27,6 +29,8 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<DevicePanel>();
     Engine::RegisterComponent<SoundPanel>();
     Engine::RegisterComponent<VideoPanel>();
+    Engine::RegisterComponent<ResolutionPreview>();
+    Engine::RegisterComponent<IdentityPanel>();
     Engine::RegisterVideoComponents();
     Engine::RegisterComponent<AdPanel>();
     Engine::RegisterComponent<AnimationPanel>();

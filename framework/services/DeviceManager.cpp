@@ -30,6 +30,9 @@ struct DeviceBindings {
     Callback<bool&> isMuted;
     Callback<OverlayCanvas&> overlay;
     bool reportedCanvas = false;
+    /// The screen ratio of the context: taken by the first query before a
+    /// manager exists, or by the latest manager's creation.
+    std::optional<float> screenRatio;
 };
 
 DeviceBindings* Bindings() {
@@ -71,6 +74,15 @@ std::optional<OverlayCanvas> Canvas(std::string_view conversion, float (*divisor
     return std::nullopt;
 }
 
+/// Long side over short side; 0 for a screen without size.
+float RatioOf(const Screen& screen) {
+    const float width = static_cast<float>(screen.Width());
+    const float height = static_cast<float>(screen.Height());
+    const float longSide = std::max(width, height);
+    const float shortSide = std::min(width, height);
+    return shortSide > 0.0f ? longSide / shortSide : 0.0f;
+}
+
 float ScreenWidthOf(const Screen& screen) { return static_cast<float>(screen.Width()); }
 float ScreenHeightOf(const Screen& screen) { return static_cast<float>(screen.Height()); }
 
@@ -93,15 +105,12 @@ void DeviceManager::MeasureScreen() {
     }
     const float width = static_cast<float>(screen->Width());
     const float height = static_cast<float>(screen->Height());
-    const bool landscape = width > height;
-    const float longSide = landscape ? width : height;
-    const float shortSide = landscape ? height : width;
-    if (shortSide > 0.0f) {
-        screenRatio = longSide / shortSide;
-    } else {
+    screenRatio = RatioOf(*screen);
+    if (screenRatio == 0.0f) {
         Log::Warning("DeviceManager on '", Object().Path(), "': the screen is ", screen->Width(), " x ", screen->Height(),
                      " pixels; its ratio stays 0 and no screen class holds");
     }
+    if (DeviceBindings* bindings = Bindings()) bindings->screenRatio = screenRatio;
     const DisplayMetrics display = DeviceFeatures::Display();
     const bool sized = display.width > 0 && display.height > 0;
     screenWidth = sized ? static_cast<float>(display.width) : width;
@@ -122,8 +131,21 @@ bool DeviceManager::ResolutionChanged() {
 }
 
 float DeviceManager::ScreenRatio() {
-    const DeviceManager* manager = Instance();
-    return manager ? manager->screenRatio : 0.0f;
+    if (const DeviceManager* manager = Instance()) return manager->screenRatio;
+    // Before the manager's creation the first query measures, so that a
+    // component created earlier in the scene sees the class the manager will.
+    DeviceBindings* bindings = Bindings();
+    if (!bindings) return 0.0f;
+    if (!bindings->screenRatio) {
+        const Screen* screen = CurrentScreen();
+        if (!screen) return 0.0f;
+        bindings->screenRatio = RatioOf(*screen);
+        if (*bindings->screenRatio == 0.0f) {
+            Log::Warning("DeviceManager::ScreenRatio: the screen is ", screen->Width(), " x ", screen->Height(),
+                         " pixels; its ratio stays 0 and no screen class holds");
+        }
+    }
+    return *bindings->screenRatio;
 }
 
 float DeviceManager::ScreenWidth() {

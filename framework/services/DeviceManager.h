@@ -5,8 +5,11 @@
 // the screen awake and asks for 60 frames a second; a later resize or
 // rotation changes none of it. The screen classes that the resolution
 // adaptation builds on are tests of that ratio. Every member is static and
-// acts on the active engine context's instance; before the manager's creation
-// (or without one) the measurements are 0 and no screen class holds.
+// acts on the active engine context's instance. Before the manager's creation
+// (or without one) the first query of the ratio or a screen class measures the
+// context's screen and keeps that ratio, so a component created before the
+// manager sees the class the manager's creation will measure; the other
+// measurements are 0 then.
 //
 // The screen is the context's Engine::Screen (the window keeps it in step;
 // headless runs and tests configure a virtual one); the display and the
@@ -48,7 +51,8 @@ public:
 
     /// True from the manager's creation until its routine resumes in the next frame.
     [[nodiscard]] static bool ResolutionChanged();
-    /// Long side over short side of the screen at creation; 0 before, or for a screen without size.
+    /// Long side over short side of the screen at creation (before it: at the
+    /// first query); 0 for a screen without size or a context without a screen.
     [[nodiscard]] static float ScreenRatio();
     /// The main display's native size in pixels.
     [[nodiscard]] static float ScreenWidth();

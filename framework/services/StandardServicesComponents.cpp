@@ -5,6 +5,7 @@
 #include "framework/services/DeviceManager.h"
 #include "framework/services/GameManager.h"
 #include "framework/services/IOSInstallChecker.h"
+#include "framework/services/IoGameManager.h"
 #include "framework/services/NotificationManager.h"
 #include "framework/services/ObjectManager.h"
 #include "framework/services/SaveDataManager.h"
@@ -25,6 +26,7 @@ void RegisterStandardServicesComponents() {
     Engine::RegisterComponent<DeviceDisplay>();
     Engine::RegisterComponent<NotificationManager>();
     Engine::RegisterComponent<ObjectManager>();
+    Engine::RegisterComponent<IoGameManager>();
 }
 
 }  // namespace Quorvel::Standard

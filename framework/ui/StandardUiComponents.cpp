@@ -8,6 +8,8 @@
 #include "framework/ui/RateAppBox.h"
 #include "framework/ui/RateAppScreen.h"
 #include "framework/ui/RateStar.h"
+#include "framework/ui/RectByResolution.h"
+#include "framework/ui/ResolutionResolver.h"
 #include "platform/ui/UiComponents.h"
 
 namespace Quorvel::Standard {
@@ -23,6 +25,8 @@ void RegisterStandardUiComponents() {
     Engine::RegisterComponent<RateAppBox>();
     Engine::RegisterComponent<RateAppScreen>();
     Engine::RegisterComponent<CommonUI>();
+    Engine::RegisterComponent<ResolutionResolver>();
+    Engine::RegisterComponent<RectByResolution>();
 }
 
 }  // namespace Quorvel::Standard

@@ -11,7 +11,8 @@
 //   OnDestroy  once, when destroyed, if Awake ran
 //
 // Components declare `static constexpr std::string_view TypeName` (their name
-// in content) and may declare `static void Describe(FieldList<T>&)`.
+// in content) and may declare `static void Describe(FieldList<T>&)` and
+// `static constexpr bool AwakesFirst` (see ComponentType::AwakesFirst).
 
 #include <memory>
 #include <string>
@@ -114,6 +115,7 @@ const ComponentType& TypeOf() {
         t.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         t.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
         t.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+        if constexpr (requires { T::AwakesFirst; }) t.awakesFirst = T::AwakesFirst;
         ComponentTypes::Add(t);
         return t;
     }();

@@ -1,7 +1,8 @@
 #pragma once
 // Run-time description of a component class: its content name, how to create
 // one with its defaults, its described fields and which per-frame callbacks it
-// overrides (so the frame loop calls only those).
+// overrides (so the frame loop calls only those), and whether it awakes before
+// the other components of its object (T::AwakesFirst).
 
 #include <memory>
 #include <string>
@@ -22,6 +23,11 @@ public:
     bool HasUpdate() const { return hasUpdate; }
     bool HasLateUpdate() const { return hasLateUpdate; }
     bool HasFixedUpdate() const { return hasFixedUpdate; }
+    /// Components of this type awake (and enable) before the other components
+    /// of their object, whatever the order they were added in: a type that
+    /// changes its object's layout declares `static constexpr bool AwakesFirst
+    /// = true`, so that components capturing that layout in their Awake see it changed.
+    bool AwakesFirst() const { return awakesFirst; }
 
     /// A new component with every described field at its default; not attached.
     std::unique_ptr<Component> Create() const;
@@ -40,6 +46,7 @@ private:
     bool hasUpdate = false;
     bool hasLateUpdate = false;
     bool hasFixedUpdate = false;
+    bool awakesFirst = false;
 };
 
 /// Registry of component types by content name. It stays process-wide rather

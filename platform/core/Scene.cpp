@@ -191,13 +191,16 @@ void Scene::Activate(SceneObject& root) {
             if (child.activeSelf && !child.destroying) stack.push_back(&child);
         }
     }
+    // On each object the components that awake first go before the others.
     for (const Ref<SceneObject>& ref : activated) {
-        SceneObject* object = ref.Get();
-        for (std::size_t i = 0; object && i < object->components.size(); ++i) {
-            if (!object->activeInHierarchy) break;
-            Component& component = *object->components[i];
-            if (!component.destroying) AwakeAndEnable(component);
-            object = ref.Get();
+        for (const bool first : {true, false}) {
+            SceneObject* object = ref.Get();
+            for (std::size_t i = 0; object && i < object->components.size(); ++i) {
+                if (!object->activeInHierarchy) break;
+                Component& component = *object->components[i];
+                if (!component.destroying && component.Type().AwakesFirst() == first) AwakeAndEnable(component);
+                object = ref.Get();
+            }
         }
     }
 }

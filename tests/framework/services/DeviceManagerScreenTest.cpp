@@ -69,13 +69,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 using DeviceManagerTest = Testing::DeviceManagerFixture;
 
-TEST_F(DeviceManagerTest, NoClassHoldsBeforeCreationAndAZeroSizedScreenIsLogged) {
-    EXPECT_EQ(DeviceManager::ScreenRatio(), 0.0f);
-    EXPECT_EQ(HeldClass(), ScreenClass::None);
+TEST_F(DeviceManagerTest, AZeroSizedScreenHoldsNoClassAndIsLogged) {
     screen.SetSize(0, 0);
     PlaceManager();
     EXPECT_EQ(HeldClass(), ScreenClass::None);
     EXPECT_EQ(log.Count(LogLevel::Warning, "its ratio stays 0"), 1);
+}
+
+TEST_F(DeviceManagerTest, BeforeCreationTheFirstQueryMeasuresTheScreenOnce) {
+    screen.SetSize(1536, 2048);
+    EXPECT_TRUE(DeviceManager::IpadScreen()) << "a component created before the manager sees the class";
+    screen.SetSize(1080, 1920);
+    EXPECT_TRUE(DeviceManager::IpadScreen()) << "the ratio was measured once";
+    PlaceManager();
+    EXPECT_TRUE(DeviceManager::StandardScreen()) << "the manager's creation measures anew";
+}
+
+TEST_F(DeviceManagerTest, AContextWithoutAScreenHoldsNoClassUntilItHasOne) {
+    EngineContext bare;
+    ActiveContext other(bare);
+    EXPECT_EQ(HeldClass(), ScreenClass::None);
+    bare.Emplace<Screen>(1200, 1920);
+    EXPECT_TRUE(DeviceManager::GalaxyTabScreen());
 }
 
 TEST_F(DeviceManagerTest, TheScreenIsMeasuredOnceAndALaterRotationChangesNothing) {

@@ -59,6 +59,15 @@ struct ContentTestLink : Component {
     static void Describe(FieldList<ContentTestLink>& f) { f.Field("target", &ContentTestLink::target); }
 };
 
+// Records like Recorder, but awakes before the other components of its object.
+class EarlyRecorder : public Component {
+public:
+    static constexpr std::string_view TypeName = "LifecycleEarlyRecorder";
+    static constexpr bool AwakesFirst = true;
+    void Awake() override { events.push_back(Object().Name() + ".EarlyAwake"); }
+    void OnEnable() override { events.push_back(Object().Name() + ".EarlyOnEnable"); }
+};
+
 class Lifecycle : public Testing::SceneFixture {
 protected:
     Lifecycle() { events.clear(); }
@@ -207,4 +216,26 @@ TEST_F(Lifecycle, SceneLoadKeepsReferencesBetweenRootsInsideTheLoadedScene) {
     SceneObject* loadedB = scene.Find("B");
     ASSERT_TRUE(loadedA && loadedB);
     EXPECT_EQ(loadedA->GetComponent<ContentTestLink>()->target.Get(), loadedB);
+}
+
+TEST_F(Lifecycle, AComponentThatAwakesFirstGoesBeforeTheOthersOfItsObjectOnly) {
+    Template prototype("Panel");
+    SceneObject& root = prototype.CreateObject("Panel");
+    root.AddComponent<Recorder>();
+    root.AddComponent<EarlyRecorder>();
+    SceneObject& child = prototype.CreateObject("Label", &root);
+    child.AddComponent<Recorder>();
+    child.AddComponent<EarlyRecorder>();
+
+    SceneObject& copy = scene.Instantiate(prototype, {0, 0, 0}, IdentityQuat());
+    const std::vector<std::string> created{"Panel.EarlyAwake", "Panel.EarlyOnEnable", "Panel.Awake", "Panel.OnEnable",
+                                           "Label.EarlyAwake", "Label.EarlyOnEnable", "Label.Awake", "Label.OnEnable"};
+    EXPECT_EQ(events, created);
+
+    events.clear();
+    copy.SetActive(false);
+    copy.SetActive(true);
+    const std::vector<std::string> reactivated{"Panel.OnDisable", "Label.OnDisable", "Panel.EarlyOnEnable", "Panel.OnEnable",
+                                               "Label.EarlyOnEnable", "Label.OnEnable"};
+    EXPECT_EQ(events, reactivated);
 }

@@ -1,0 +1,88 @@
+// The game's screens laid out on screens of each class: the title, complete
+// and fail screens keep their elements on a long phone and a tablet.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "game/session/GameSession.h"
+#include "platform/core/Log.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "tests/common/CaseName.h"
+#include "tests/common/StoreFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+struct LayoutCase {
+    std::string name;
+    int width;
+    int height;
+    float titleY;   // the title's anchored y
+    float buttonY;  // the start button's
+    float nextY;    // the complete screen's next button's
+};
+
+class ScreenLayout : public ::testing::TestWithParam<LayoutCase> {
+protected:
+    void SetUp() override {
+        Game::SessionSettings settings;
+        settings.contentDir = SINKHOLE_CONTENT_DIR;
+        settings.store = store.get();
+        settings.screenWidth = GetParam().width;
+        settings.screenHeight = GetParam().height;
+        auto created = Game::GameSession::Create(settings);
+        ASSERT_TRUE(created) << created.ErrorText();
+        session = std::move(created.Value());
+        session->Step();
+    }
+
+    RectTransform& Element(const std::string& path) {
+        Transform* found = session->GetScene().Find("UI")->GetTransform().Find(path);
+        if (!found) throw std::runtime_error("no element " + path);
+        return *found->Object().GetComponent<RectTransform>();
+    }
+
+    LogCapture log;
+    Testing::TempStore store;
+    std::unique_ptr<Game::GameSession> session;
+};
+
+::testing::AssertionResult OnTheCanvas(RectTransform& element, RectTransform& canvas) {
+    const std::array<Vec3, 4> inner = element.WorldCorners();
+    const std::array<Vec3, 4> outer = canvas.WorldCorners();
+    constexpr float Slack = 0.5f;
+    const bool inside = inner[0].x >= outer[0].x - Slack && inner[0].y >= outer[0].y - Slack &&
+                        inner[2].x <= outer[2].x + Slack && inner[2].y <= outer[2].y + Slack;
+    if (inside) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << element.Object().Path() << " spans x " << inner[0].x << ".." << inner[2].x << ", y "
+                                         << inner[0].y << ".." << inner[2].y << " on a screen of " << outer[2].x << " x "
+                                         << outer[2].y;
+}
+
+TEST_P(ScreenLayout, TheScreensAdaptToTheClassAndStayOnTheScreen) {
+    const LayoutCase& c = GetParam();
+    // The end screens adapt when they are first shown.
+    Element("Complete").Object().SetActive(true);
+    Element("Fail").Object().SetActive(true);
+    EXPECT_FLOAT_EQ(Element("Title/Name").AnchoredPosition().y, c.titleY);
+    EXPECT_FLOAT_EQ(Element("Title/StartButton").AnchoredPosition().y, c.buttonY);
+    EXPECT_FLOAT_EQ(Element("Complete/NextButton").AnchoredPosition().y, c.nextY);
+    RectTransform& canvas = *session->GetScene().Find("UI")->GetComponent<RectTransform>();
+    for (const char* path : {"Title/Name", "Title/Tagline", "Title/StartButton", "Complete/Heading", "Complete/NextButton",
+                             "Fail/Heading", "Fail/NextButton"}) {
+        EXPECT_TRUE(OnTheCanvas(Element(path), canvas));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout,
+                         ::testing::Values(LayoutCase{"Standard720x1280", 720, 1280, 330, -260, -200},
+                                           LayoutCase{"Galaxy1080x2340", 1080, 2340, 400, -340, -260},
+                                           LayoutCase{"GalaxyTab1200x1920", 1200, 1920, 300, -230, -200},
+                                           LayoutCase{"Ipad1536x2048", 1536, 2048, 290, -210, -170}),
+                         Testing::CaseName{});
+
+}  // namespace
