@@ -65,6 +65,8 @@ protected:
 
 TEST_P(ScreenLayout, TheScreensAdaptToTheClassAndStayOnTheScreen) {
     const LayoutCase& c = GetParam();
+    // The title's name drops in once the splash is over: its place is where it lands.
+    for (int frame = 0; frame < 4 * 60; ++frame) session->Step();
     // The end screens adapt when they are first shown.
     Element("Complete").Object().SetActive(true);
     Element("Fail").Object().SetActive(true);
