@@ -1,6 +1,7 @@
 #pragma once
 // The pictures the game's content names that no file holds: the framework's
-// Standard set (its overlay's dialogs, stars and logo), painted in code.
+// Standard set (its overlay's dialogs, stars and logo) and the game's
+// Previews (character previews, stage thumbnails), painted in code.
 
 #include "platform/core/EngineContext.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // Makes the framework's UI components known to content loading by their type
-// names: LogoScreen and CautionScreen, with the engine's UI components they
-// are built from.
+// names: the screens and dialogs (LogoScreen, CautionScreen, the rate-app,
+// settings and social screens), the widgets (ListIndicator, Underline) and the
+// sprite atlas manager, with the engine's UI components they are built from.
 
 namespace Quorvel::Standard {
 
