@@ -1,12 +1,16 @@
 #include "app/gallery/GalleryComponents.h"
 
+#include "app/gallery/AtlasSpritesPanel.h"
 #include "app/gallery/DevicePanel.h"
+#include "app/gallery/DotsPager.h"
 #include "app/gallery/GalleryMenu.h"
 #include "app/gallery/GalleryPage.h"
 #include "app/gallery/Gradient.h"
 #include "app/gallery/HoldPressed.h"
 #include "app/gallery/OverlayDialog.h"
 #include "app/gallery/SavedDataPanel.h"
+#include "app/gallery/ScreenOpener.h"
+#include "app/gallery/SocialPanel.h"
 #include "app/gallery/SoundPanel.h"
 #include "app/gallery/VideoPanel.h"
 #include "platform/video/RegisterVideoComponents.h"
@@ -23,6 +27,10 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<DevicePanel>();
     Engine::RegisterComponent<SoundPanel>();
     Engine::RegisterComponent<VideoPanel>();
+    Engine::RegisterComponent<ScreenOpener>();
+    Engine::RegisterComponent<SocialPanel>();
+    Engine::RegisterComponent<DotsPager>();
+    Engine::RegisterComponent<AtlasSpritesPanel>();
     Engine::RegisterVideoComponents();
 }
 

@@ -2,7 +2,7 @@
 // the menu's size, none is blank, the menu draws its pager (the shipped gallery
 // has more pages than one menu page holds), each page differs from the menu
 // (it opened) and from every other page (each opened its own content), and the
-// framework's dialog pages show a panel with texts and their buttons or stars,
+// framework's dialog and screen pages show a panel with texts and their buttons or stars,
 // and the video page shows the clip playing, not the blank white of an image
 // still waiting for its first frame.
 // Prints what it measured; exits 0 when every check passes, 1 otherwise, 2 on
@@ -80,6 +80,7 @@ constexpr PageLooks FrameworkPages[] = {
     {"FrameworkOverlayNoInternet.png", 0.5, 0.005, 0.02, 0.0}, {"FrameworkOverlayForceUpdate.png", 0.5, 0.005, 0.02, 0.0},
     {"FrameworkOverlayExit.png", 0.5, 0.005, 0.02, 0.0},      {"FrameworkOverlayRateApp.png", 0.5, 0.005, 0.0, 0.01},
     {"FrameworkLogoScreen.png", 0.6, 0.005, 0.01, 0.0},
+    {"FrameworkSettingsScreen.png", 0.5, 0.005, 0.02, 0.0},   {"FrameworkSocialScreen.png", 0.4, 0.005, 0.02, 0.0},
 };
 
 /// Checks that `picture`, the screenshot of a framework page, shows what `looks` asks.
