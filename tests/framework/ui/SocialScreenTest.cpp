@@ -28,7 +28,8 @@ class Social : public Testing::OverlayFixture {
 protected:
     void SetUp() override {
         OverlayFixture::SetUp();
-        scene.CreateObject("GameManager").AddComponent<GameManager>();
+        manager = &scene.CreateObject("GameManager");
+        manager->AddComponent<GameManager>();
         SceneObject& atlases = scene.CreateObject("Atlases");
         atlases.SetActive(false);
         AtlasBuilder builder;
@@ -60,6 +61,7 @@ protected:
     }
 
     SceneObject& canvas = MakeCanvas("UI");
+    SceneObject* manager = nullptr;
     std::shared_ptr<SpriteAtlas> atlas;
     SocialScreen* screen = nullptr;
     std::vector<int> taken;
@@ -194,6 +196,18 @@ TEST_F(Social, TheWaitOutlivesAHiddenScreenAndSkipsADestroyedOne) {
     Seconds(2.1f);
     EXPECT_EQ(closed.size(), 1u) << "nothing runs on the destroyed screen";
     ExpectRewardSaved();
+}
+
+TEST_F(Social, WithoutTheApplicationManagerTheRewardIsStillSavedAndTheScreenCloses) {
+    scene.DestroyImmediate(*manager);
+    ASSERT_EQ(GameManager::Instance(), nullptr);
+    screen->Show();
+    screen->facebookButton->OnClick().Invoke();
+    ExpectRewardSaved();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "no GameManager"), 1);
+    Seconds(2.1f);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(closed, (std::vector<bool>{true}));
 }
 
 TEST_F(Social, ASecondScreenDeactivatesItselfAndTheFirstStaysInCharge) {
