@@ -1,7 +1,8 @@
 #pragma once
 // The pictures the game's content names that no file holds: the framework's
-// Standard set (its overlay's dialogs, stars and logo) and the identity
-// service's country flags, painted in code.
+// Standard set (its overlay's dialogs, stars and logo), the identity
+// service's country flags and the game's Previews (character previews, stage
+// thumbnails), painted in code.
 
 #include "platform/core/EngineContext.h"
 

@@ -2,7 +2,9 @@
 
 #include "app/gallery/AdPanel.h"
 #include "app/gallery/AnimationPanel.h"
+#include "app/gallery/AtlasSpritesPanel.h"
 #include "app/gallery/DevicePanel.h"
+#include "app/gallery/DotsPager.h"
 #include "app/gallery/GalleryMenu.h"
 #include "app/gallery/GalleryPage.h"
 #include "app/gallery/Gradient.h"
@@ -13,6 +15,8 @@
 #include "app/gallery/PlaygroundPanel.h"
 #include "app/gallery/ResolutionPreview.h"
 #include "app/gallery/SavedDataPanel.h"
+#include "app/gallery/ScreenOpener.h"
+#include "app/gallery/SocialPanel.h"
 #include "app/gallery/SoundPanel.h"
 #include "app/gallery/VideoPanel.h"
 #include "platform/video/RegisterVideoComponents.h"
@@ -31,6 +35,10 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<VideoPanel>();
     Engine::RegisterComponent<ResolutionPreview>();
     Engine::RegisterComponent<IdentityPanel>();
+    Engine::RegisterComponent<ScreenOpener>();
+    Engine::RegisterComponent<SocialPanel>();
+    Engine::RegisterComponent<DotsPager>();
+    Engine::RegisterComponent<AtlasSpritesPanel>();
     Engine::RegisterVideoComponents();
     Engine::RegisterComponent<AdPanel>();
     Engine::RegisterComponent<AnimationPanel>();

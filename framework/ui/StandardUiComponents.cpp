@@ -4,12 +4,18 @@
 #include "framework/ui/ButtonSound.h"
 #include "framework/ui/CautionScreen.h"
 #include "framework/ui/CommonUI.h"
+#include "framework/ui/ListIndicator.h"
 #include "framework/ui/LogoScreen.h"
 #include "framework/ui/RateAppBox.h"
 #include "framework/ui/RateAppScreen.h"
 #include "framework/ui/RateStar.h"
 #include "framework/ui/RectByResolution.h"
 #include "framework/ui/ResolutionResolver.h"
+#include "framework/ui/SettingsButton.h"
+#include "framework/ui/SettingsScreen.h"
+#include "framework/ui/SocialScreen.h"
+#include "framework/ui/SpriteAtlasManager.h"
+#include "framework/ui/Underline.h"
 #include "platform/ui/UiComponents.h"
 
 namespace Quorvel::Standard {
@@ -27,6 +33,12 @@ void RegisterStandardUiComponents() {
     Engine::RegisterComponent<CommonUI>();
     Engine::RegisterComponent<ResolutionResolver>();
     Engine::RegisterComponent<RectByResolution>();
+    Engine::RegisterComponent<SettingsButton>();
+    Engine::RegisterComponent<SettingsScreen>();
+    Engine::RegisterComponent<SocialScreen>();
+    Engine::RegisterComponent<SpriteAtlasManager>();
+    Engine::RegisterComponent<ListIndicator>();
+    Engine::RegisterComponent<Underline>();
 }
 
 }  // namespace Quorvel::Standard

@@ -3,6 +3,7 @@
 #include "framework/publish/AdManager.h"
 #include "framework/services/DeviceManager.h"
 #include "framework/services/SoundManager.h"
+#include "framework/ui/SettingsScreen.h"
 #include "game/flow/World.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/screens/CompleteScreen.h"
@@ -23,6 +24,7 @@ void MainScene::Describe(FieldList<MainScene>& f) {
     f.Field("world", &MainScene::world);
     f.Field("mainUI", &MainScene::mainUI);
     f.Field("victoryEffect", &MainScene::victoryEffect);
+    f.Field("settingsScreen", &MainScene::settingsScreen);
     f.Field("recordMode", &MainScene::recordMode, false);
     f.Field("interstitialInterval", &MainScene::interstitialInterval, 3).Range(0, 1000);
 }
@@ -40,7 +42,12 @@ void MainScene::Start() {
     // Every callback holds its target weakly: one whose target was destroyed does nothing.
     const Callback<> init = Callback<>::Bind(*this, &MainScene::Init);
     const Callback<Callback<>> loadStage = Callback<Callback<>>::Bind(*w, &World::LoadStage);
-    if (MainScreen* screen = ui->MainScreen.Get()) screen->startGame.Set(*this, &MainScene::Play);
+    if (MainScreen* screen = ui->MainScreen.Get()) {
+        screen->startGame.Set(*this, &MainScene::Play);
+        if (Quorvel::Standard::SettingsScreen* settings = settingsScreen.Get()) {
+            screen->openSettings.Set(*settings, &Quorvel::Standard::SettingsScreen::Show);
+        }
+    }
     if (FailScreen* screen = ui->FailScreen.Get()) {
         screen->loadMap = loadStage;
         screen->sceneInit = init;

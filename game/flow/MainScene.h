@@ -8,6 +8,10 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Scene.h"
 
+namespace Quorvel::Standard {
+class SettingsScreen;
+}
+
 namespace Game {
 
 class World;
@@ -21,6 +25,8 @@ public:
     Engine::Ref<MainUI> mainUI;
     /// Hidden at every stage initialisation, shown when a stage is completed.
     Engine::Ref<Engine::SceneObject> victoryEffect;
+    /// Opened by the title's settings button; may be left out.
+    Engine::Ref<Quorvel::Standard::SettingsScreen> settingsScreen;
     /// When true the end screens are never shown; everything else is the same.
     bool recordMode;
     /// Won stages between two interstitial ads (shown before the next stage

@@ -1,5 +1,6 @@
 #pragma once
-// The title screen with its start button.
+// The title screen with its start button and a settings button; the scene
+// conductor decides what each one does through the two callbacks.
 
 #include "game/screens/ScreenBase.h"
 #include "platform/core/Callback.h"
@@ -15,12 +16,17 @@ public:
     static constexpr std::string_view TypeName = "MainScreen";
 
     Engine::Ref<Engine::Button> StartButton;
+    /// Opens the settings; may be left out of the title.
+    Engine::Ref<Engine::Button> settingsButton;
     Engine::Callback<> startGame;
+    /// Run by a click on the settings button.
+    Engine::Callback<> openSettings;
 
     static void Describe(Engine::FieldList<MainScreen>& f);
 
     void Awake() override;
     void OnClickStart();
+    void OnClickSettings();
     /// The same as a click on the start button.
     void StartGame() { OnClickStart(); }
 };

@@ -132,6 +132,48 @@ void PaintBack(Painter& painter) {
                  Palette::Muted);
 }
 
+/// A loudspeaker on a round button, its cone facing right; returns the button's centre.
+Vec2 PaintSpeaker(Painter& painter) {
+    const Vec2 centre = PaintRoundButton(painter);
+    const float w = Width(painter);
+    const Vec2 c = centre - Vec2(0.05f * w, 0.0f);
+    const Shape speaker = Shape::Polygon({c + Vec2(-0.15f * w, -0.065f * w), c + Vec2(-0.05f * w, -0.065f * w),
+                                          c + Vec2(0.06f * w, -0.16f * w), c + Vec2(0.06f * w, 0.16f * w),
+                                          c + Vec2(-0.05f * w, 0.065f * w), c + Vec2(-0.15f * w, 0.065f * w)});
+    painter.Fill(speaker.Rounded(0.01f * w), Palette::Ink);
+    return centre;
+}
+
+void PaintSoundOn(Painter& painter) {
+    const Vec2 centre = PaintSpeaker(painter);
+    const float w = Width(painter);
+    // Two sound waves: rings around the cone, cut to their right halves.
+    const Vec2 source = centre + Vec2(0.01f * w, 0.0f);
+    const Shape leftSide = Shape::RoundedRect({source - Vec2(0.5f * w, 0.5f * w), Vec2(0.54f * w, w)}, 0.0f);
+    const Shape waves = Shape::Ring(source, 0.15f * w, 0.11f * w).Union(Shape::Ring(source, 0.26f * w, 0.22f * w));
+    painter.Fill(waves.Subtract(leftSide), Palette::Accent);
+}
+
+void PaintSoundOff(Painter& painter) {
+    const Vec2 centre = PaintSpeaker(painter);
+    const float w = Width(painter);
+    const Vec2 cross = centre + Vec2(0.16f * w, 0.0f);
+    const float arm = 0.075f * w;
+    const float stroke = 0.06f * w;
+    painter.Fill(Shape::Segment(cross - Vec2(arm), cross + Vec2(arm), stroke)
+                     .Union(Shape::Segment(cross + Vec2(arm, -arm), cross + Vec2(-arm, arm), stroke)),
+                 Palette::Coral);
+}
+
+void PaintSettings(Painter& painter) {
+    const Vec2 centre = PaintRoundButton(painter);
+    const float w = Width(painter);
+    // A gear: eight rounded teeth round a wheel with a hole.
+    const Shape teeth = Shape::Star(centre, 8, 0.24f * w, 0.17f * w, 22.5f).Rounded(0.02f * w);
+    const Shape gear = teeth.Union(Shape::Circle(centre, 0.19f * w)).Subtract(Shape::Circle(centre, 0.08f * w));
+    painter.Fill(gear, Palette::Muted);
+}
+
 void PaintDot(Painter& painter) {
     painter.Fill(Shape::Circle(Vec2(0.5f * Width(painter)), 0.42f * Width(painter)), Color::White());
 }
@@ -159,6 +201,9 @@ std::shared_ptr<SpriteAtlas> StandardArt::Paint() {
     builder.Add(Leaf(Close), 64, 64, PaintClose);
     builder.Add(Leaf(Back), 64, 64, PaintBack);
     builder.Add(Leaf(Dot), 24, 24, PaintDot);
+    builder.Add(Leaf(SoundOn), 96, 96, PaintSoundOn);
+    builder.Add(Leaf(SoundOff), 96, 96, PaintSoundOff);
+    builder.Add(Leaf(Settings), 96, 96, PaintSettings);
     return builder.Build(std::string(AtlasName));
 }
 

@@ -25,6 +25,10 @@
 //   Standard/Close            64 x 64: a round white button with a cross.
 //   Standard/Back             64 x 64: a round white button with a left chevron.
 //   Standard/Dot              24 x 24: a white disc for the colour to tint (page dots).
+//   Standard/SoundOn          96 x 96: a round white button with a loudspeaker
+//                             sending two indigo waves (the sound is on).
+//   Standard/SoundOff         96 x 96: the same loudspeaker with a coral cross (off).
+//   Standard/Settings         96 x 96: a round white button with a grey gear.
 //
 // Every picture but Dot carries its own colours: show it with a white image colour.
 
@@ -54,9 +58,12 @@ public:
     static constexpr std::string_view Close = "Standard/Close";
     static constexpr std::string_view Back = "Standard/Back";
     static constexpr std::string_view Dot = "Standard/Dot";
+    static constexpr std::string_view SoundOn = "Standard/SoundOn";
+    static constexpr std::string_view SoundOff = "Standard/SoundOff";
+    static constexpr std::string_view Settings = "Standard/Settings";
     /// Every sprite name above, in that order.
-    static constexpr std::array<std::string_view, 11> SpriteNames{Panel, Button, ButtonPressed, ButtonSecondary, Star, StarBorder,
-                                                                  LogoMark, Blind, Close, Back, Dot};
+    static constexpr std::array<std::string_view, 14> SpriteNames{
+        Panel, Button, ButtonPressed, ButtonSecondary, Star, StarBorder, LogoMark, Blind, Close, Back, Dot, SoundOn, SoundOff, Settings};
 
     /// Paints the whole set into a new atlas named AtlasName (a few milliseconds).
     [[nodiscard]] static std::shared_ptr<Engine::SpriteAtlas> Paint();

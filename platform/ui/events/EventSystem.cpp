@@ -51,6 +51,12 @@ void Execute(SceneObject& object, Call&& call) {
 
 }  // namespace
 
+EventSystem* EventSystem::Current() {
+    EngineContext* context = EngineContext::Active();
+    const CurrentEventSystem* current = context ? context->Find<CurrentEventSystem>() : nullptr;
+    return current ? current->system.Get() : nullptr;
+}
+
 void EventSystem::OnEnable() { Object().GetScene()->Context().Ensure<CurrentEventSystem>().system = this; }
 
 void EventSystem::OnDisable() {

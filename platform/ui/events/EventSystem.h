@@ -33,6 +33,10 @@ class EventSystem final : public Component {
 public:
     static constexpr std::string_view TypeName = "EventSystem";
 
+    /// The current event system of the active engine context, or nullptr
+    /// (none enabled, or no context active).
+    [[nodiscard]] static EventSystem* Current();
+
     /// Replaces `results` with every element under `screenPoint`, topmost first.
     void RaycastAll(const Vec2& screenPoint, std::vector<RaycastResult>& results) const;
 

@@ -2,10 +2,10 @@
 // the menu's size, none is blank, the menu draws its pager (the shipped gallery
 // has more pages than one menu page holds), each page differs from the menu
 // (it opened) and from every other page (each opened its own content), and the
-// framework's dialog pages show a panel with texts and their buttons or stars,
-// the video page shows the clip playing, not the blank white of an image
-// still waiting for its first frame, and the animations page its coloured
-// boxes above its control row.
+// framework's dialog and screen pages show a panel with texts and their buttons
+// or stars, the video page shows the clip playing, not the blank white of an
+// image still waiting for its first frame, and the animations page its
+// coloured boxes above its control row.
 // Prints what it measured; exits 0 when every check passes, 1 otherwise, 2 on
 // bad use.
 //
@@ -71,7 +71,9 @@ bool TextDark(Rgb p) { return p.r <= 110 && p.g <= 110 && p.b <= 120; }
 bool ButtonIndigo(Rgb p) { return p.b > 200 && p.r < 140 && p.g < 150; }
 bool StarGold(Rgb p) { return p.r > 200 && p.g > 140 && p.b < 90; }
 
-// What a framework page must show in the middle of the screen (shares of that area).
+// What a framework page must show in the middle of the screen (shares of that
+// area; 0 where the page has none of it there: the social screen's middle is
+// its reward's gold picture and its buttons, its texts lie above).
 struct PageLooks {
     const char* file;
     double white, text, indigo, gold;
@@ -81,6 +83,7 @@ constexpr PageLooks FrameworkPages[] = {
     {"FrameworkOverlayNoInternet.png", 0.5, 0.005, 0.02, 0.0}, {"FrameworkOverlayForceUpdate.png", 0.5, 0.005, 0.02, 0.0},
     {"FrameworkOverlayExit.png", 0.5, 0.005, 0.02, 0.0},      {"FrameworkOverlayRateApp.png", 0.5, 0.005, 0.0, 0.01},
     {"FrameworkLogoScreen.png", 0.6, 0.005, 0.01, 0.0},
+    {"FrameworkSettingsScreen.png", 0.5, 0.005, 0.02, 0.0},   {"FrameworkSocialScreen.png", 0.4, 0.0, 0.02, 0.01},
 };
 
 /// Checks that `picture`, the screenshot of a framework page, shows what `looks` asks.
@@ -90,9 +93,9 @@ bool ShowsItsDialog(const std::string& name, const Picture& picture, const PageL
     std::printf("%s, middle: %.1f%% panel white, %.2f%% text, %.2f%% button indigo, %.2f%% star gold\n", name.c_str(),
                 100.0 * white, 100.0 * text, 100.0 * indigo, 100.0 * gold);
     bool ok = Check(white >= looks.white, (name + " shows its panel").c_str());
-    ok &= Check(text >= looks.text, (name + " shows its texts").c_str());
+    if (looks.text > 0.0) ok &= Check(text >= looks.text, (name + " shows its texts").c_str());
     if (looks.indigo > 0.0) ok &= Check(indigo >= looks.indigo, (name + " shows its primary button").c_str());
-    if (looks.gold > 0.0) ok &= Check(gold >= looks.gold, (name + " shows its stars").c_str());
+    if (looks.gold > 0.0) ok &= Check(gold >= looks.gold, (name + " shows its gold (stars, the reward's picture)").c_str());
     return ok;
 }
 

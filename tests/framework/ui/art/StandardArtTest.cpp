@@ -132,7 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"CloseIsARoundWhiteButton", StandardArt::Close, 0.5f, 0.2f, White},
                       LookCase{"BackHasAChevron", StandardArt::Back, 0.43f, 0.47f, GreyInk},
                       LookCase{"DotIsWhite", StandardArt::Dot, 0.5f, 0.5f, White},
-                      LookCase{"DotIsRound", StandardArt::Dot, 0.05f, 0.05f, Clear}),
+                      LookCase{"DotIsRound", StandardArt::Dot, 0.05f, 0.05f, Clear},
+                      LookCase{"SoundOnHasASpeaker", StandardArt::SoundOn, 0.36f, 0.47f, GreyInk},
+                      LookCase{"SoundOnSendsWaves", StandardArt::SoundOn, 0.75f, 0.47f, Indigo},
+                      LookCase{"SoundOffHasASpeaker", StandardArt::SoundOff, 0.36f, 0.47f, GreyInk},
+                      LookCase{"SoundOffIsCrossed", StandardArt::SoundOff, 0.66f, 0.47f, Coral},
+                      LookCase{"SoundOffSendsNoWaves", StandardArt::SoundOff, 0.68f, 0.30f, White},
+                      LookCase{"SettingsHasAGear", StandardArt::Settings, 0.63f, 0.47f, GreyInk},
+                      LookCase{"SettingsGearHasAHole", StandardArt::Settings, 0.5f, 0.47f, White}),
     Testing::CaseName());
 
 TEST(StandardArt, TheBlindIsDarkerTowardsItsEdges) {

@@ -232,3 +232,16 @@ TEST_F(Pointer, ButtonTintsItsGraphicWhilePressedAndWhenDisabled) {
     group.SetInteractable(true);
     EXPECT_EQ(stack.button.TintColor(), Color::White());
 }
+
+TEST_F(Pointer, TheCurrentEventSystemIsTheLastEnabledOneOfTheActiveContext) {
+    EXPECT_EQ(EventSystem::Current(), &events);
+    EventSystem& later = *scene.CreateObject("LaterEventSystem").AddComponent<EventSystem>();
+    EXPECT_EQ(EventSystem::Current(), &later);
+    later.Object().SetActive(false);
+    EXPECT_EQ(EventSystem::Current(), nullptr) << "the current one went; no other is chosen";
+    {
+        EngineContext other;
+        ActiveContext activeOther(other);
+        EXPECT_EQ(EventSystem::Current(), nullptr) << "another context has its own";
+    }
+}
