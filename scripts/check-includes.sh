@@ -35,6 +35,7 @@ platform/render/gl
 platform/window/sdl
 platform/physics/bullet
 platform/physics/geometry
+platform/video/ffmpeg
 "
 
 # Backend headers: an include path pattern (an awk regular expression) and the
@@ -45,6 +46,7 @@ backend_headers="
 ^(bt[A-Za-z0-9_]*\.h|Bullet[A-Za-z0-9_]*/) platform/physics
 ^GL/ platform/physics
 ^sqlite3\.h$ platform/storage
+^lib(avformat|avcodec|avutil|swscale)/ platform/video
 "
 
 folders=()
