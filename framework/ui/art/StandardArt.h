@@ -25,6 +25,8 @@
 //   Standard/Close            64 x 64: a round white button with a cross.
 //   Standard/Back             64 x 64: a round white button with a left chevron.
 //   Standard/Dot              24 x 24: a white disc for the colour to tint (page dots).
+//   Standard/Spinner          64 x 64: an indigo ring open at its lower left, the
+//                             sign that something is loading.
 //
 // Every picture but Dot carries its own colours: show it with a white image colour.
 
@@ -54,9 +56,10 @@ public:
     static constexpr std::string_view Close = "Standard/Close";
     static constexpr std::string_view Back = "Standard/Back";
     static constexpr std::string_view Dot = "Standard/Dot";
+    static constexpr std::string_view Spinner = "Standard/Spinner";
     /// Every sprite name above, in that order.
-    static constexpr std::array<std::string_view, 11> SpriteNames{Panel, Button, ButtonPressed, ButtonSecondary, Star, StarBorder,
-                                                                  LogoMark, Blind, Close, Back, Dot};
+    static constexpr std::array<std::string_view, 12> SpriteNames{Panel, Button, ButtonPressed, ButtonSecondary, Star, StarBorder,
+                                                                  LogoMark, Blind, Close, Back, Dot, Spinner};
 
     /// Paints the whole set into a new atlas named AtlasName (a few milliseconds).
     [[nodiscard]] static std::shared_ptr<Engine::SpriteAtlas> Paint();

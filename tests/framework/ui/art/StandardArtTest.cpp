@@ -132,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"CloseIsARoundWhiteButton", StandardArt::Close, 0.5f, 0.2f, White},
                       LookCase{"BackHasAChevron", StandardArt::Back, 0.43f, 0.47f, GreyInk},
                       LookCase{"DotIsWhite", StandardArt::Dot, 0.5f, 0.5f, White},
-                      LookCase{"DotIsRound", StandardArt::Dot, 0.05f, 0.05f, Clear}),
+                      LookCase{"DotIsRound", StandardArt::Dot, 0.05f, 0.05f, Clear},
+                      LookCase{"SpinnerRingIsIndigo", StandardArt::Spinner, 0.5f, 0.15f, Indigo},
+                      LookCase{"SpinnerMiddleIsOpen", StandardArt::Spinner, 0.5f, 0.5f, Clear},
+                      LookCase{"SpinnerIsOpenAtItsLowerLeft", StandardArt::Spinner, 0.22f, 0.78f, Clear}),
     Testing::CaseName());
 
 TEST(StandardArt, TheBlindIsDarkerTowardsItsEdges) {
