@@ -1,6 +1,6 @@
 #pragma once
 // Makes the framework's publishing components known to content loading by
-// their type names: PublishManager.
+// their type names: PublishManager and HouseAdManager.
 
 namespace Quorvel::Standard {
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -117,3 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"NoFullEntry", "0\thttps://v.example.com\nB\n1\ta\tb\n", "eight fields"},
         ProblemCase{"OnlyTheHeaderIsLong", "0\thttps://v.example.com\t2\t3\t4\t5\t6\t7\nB\n1\ta\n", "eight fields"}),
     Testing::CaseName());
+
+TEST(HouseAdSheet, TheSampleDataIsASoundListWithBothSections) {
+    const std::filesystem::path folder = std::filesystem::path(SINKHOLE_TEST_DATA_DIR) / "house-ads";
+    std::ifstream file(folder / "HouseAdNativeData.txt", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(HouseAdSheet::Problem(text), "");
+    const HouseAdSheet sheet = Parse(text);
+    EXPECT_EQ(Packages(sheet.boost), (std::vector<std::string>{"com.quorvel.tumbletown", "com.quorvel.stackup"}));
+    EXPECT_EQ(Packages(sheet.normal), (std::vector<std::string>{"com.quorvel.holeio", "com.quorvel.driftking"}));
+}
