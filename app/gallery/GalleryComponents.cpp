@@ -5,6 +5,7 @@
 #include "app/gallery/GalleryPage.h"
 #include "app/gallery/Gradient.h"
 #include "app/gallery/HoldPressed.h"
+#include "app/gallery/HouseAdPanelDemo.h"
 #include "app/gallery/OverlayDialog.h"
 #include "app/gallery/SavedDataPanel.h"
 #include "app/gallery/SoundPanel.h"
@@ -20,6 +21,7 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<SavedDataPanel>();
     Engine::RegisterComponent<DevicePanel>();
     Engine::RegisterComponent<SoundPanel>();
+    Engine::RegisterComponent<HouseAdPanelDemo>();
 }
 
 }  // namespace Gallery
