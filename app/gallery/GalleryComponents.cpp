@@ -10,6 +10,7 @@
 #include "app/gallery/Gradient.h"
 #include "app/gallery/HoldPressed.h"
 #include "app/gallery/IdentityPanel.h"
+#include "app/gallery/HouseAdPanelDemo.h"
 #include "app/gallery/OverlayDialog.h"
 #include "app/gallery/Playground.h"
 #include "app/gallery/PlaygroundPanel.h"
@@ -44,6 +45,7 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<AnimationPanel>();
     Engine::RegisterComponent<Playground>();
     Engine::RegisterComponent<PlaygroundPanel>();
+    Engine::RegisterComponent<HouseAdPanelDemo>();
 }
 
 }  // namespace Gallery

@@ -1,7 +1,7 @@
 #pragma once
 // Makes the framework's publishing components known to content loading by
-// their type names: PublishManager and DesktopAdNetwork (the desktop
-// advertising network behind AdManager).
+// their type names: PublishManager, HouseAdManager and DesktopAdNetwork (the
+// desktop advertising network behind AdManager).
 
 namespace Quorvel::Standard {
 

@@ -5,6 +5,7 @@
 #include "framework/ui/CautionScreen.h"
 #include "framework/ui/CommonUI.h"
 #include "framework/ui/ListIndicator.h"
+#include "framework/ui/HouseAdNative.h"
 #include "framework/ui/LogoScreen.h"
 #include "framework/ui/RateAppBox.h"
 #include "framework/ui/RateAppScreen.h"
@@ -17,6 +18,7 @@
 #include "framework/ui/SpriteAtlasManager.h"
 #include "framework/ui/Underline.h"
 #include "platform/ui/UiComponents.h"
+#include "platform/video/RegisterVideoComponents.h"
 
 namespace Quorvel::Standard {
 
@@ -25,6 +27,7 @@ void RegisterStandardUiComponents() {
     Engine::RegisterComponent<ButtonSound>();
     // The dialogs' buttons carry the press animation.
     RegisterStandardAnimationComponents();
+    Engine::RegisterVideoComponents();
     Engine::RegisterComponent<LogoScreen>();
     Engine::RegisterComponent<CautionScreen>();
     Engine::RegisterComponent<RateStar>();
@@ -39,6 +42,7 @@ void RegisterStandardUiComponents() {
     Engine::RegisterComponent<SpriteAtlasManager>();
     Engine::RegisterComponent<ListIndicator>();
     Engine::RegisterComponent<Underline>();
+    Engine::RegisterComponent<HouseAdNative>();
 }
 
 }  // namespace Quorvel::Standard

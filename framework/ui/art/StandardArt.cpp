@@ -178,6 +178,15 @@ void PaintDot(Painter& painter) {
     painter.Fill(Shape::Circle(Vec2(0.5f * Width(painter)), 0.42f * Width(painter)), Color::White());
 }
 
+// A ring with its lower-left quarter cut away, lighter towards the open end.
+void PaintSpinner(Painter& painter) {
+    const float size = Width(painter);
+    const Vec2 centre(0.5f * size);
+    const Shape gap = Shape::Polygon({centre, Vec2(0.0f, 0.5f * size), Vec2(0.0f, size), Vec2(0.5f * size, size)});
+    const Shape ring = Shape::Ring(centre, 0.42f * size, 0.29f * size).Subtract(gap);
+    painter.Fill(ring, Brush::Linear(Vec2(0.0f, 0.5f * size), Vec2(0.5f * size, size), Palette::AccentDeep, Palette::AccentLight));
+}
+
 }  // namespace
 
 std::shared_ptr<SpriteAtlas> StandardArt::Paint() {
@@ -204,6 +213,7 @@ std::shared_ptr<SpriteAtlas> StandardArt::Paint() {
     builder.Add(Leaf(SoundOn), 96, 96, PaintSoundOn);
     builder.Add(Leaf(SoundOff), 96, 96, PaintSoundOff);
     builder.Add(Leaf(Settings), 96, 96, PaintSettings);
+    builder.Add(Leaf(Spinner), 64, 64, PaintSpinner);
     return builder.Build(std::string(AtlasName));
 }
 

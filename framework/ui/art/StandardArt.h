@@ -29,6 +29,8 @@
 //                             sending two indigo waves (the sound is on).
 //   Standard/SoundOff         96 x 96: the same loudspeaker with a coral cross (off).
 //   Standard/Settings         96 x 96: a round white button with a grey gear.
+//   Standard/Spinner          64 x 64: an indigo ring open at its lower left, the
+//                             sign that something is loading.
 //
 // Every picture but Dot carries its own colours: show it with a white image colour.
 
@@ -61,9 +63,11 @@ public:
     static constexpr std::string_view SoundOn = "Standard/SoundOn";
     static constexpr std::string_view SoundOff = "Standard/SoundOff";
     static constexpr std::string_view Settings = "Standard/Settings";
+    static constexpr std::string_view Spinner = "Standard/Spinner";
     /// Every sprite name above, in that order.
-    static constexpr std::array<std::string_view, 14> SpriteNames{
-        Panel, Button, ButtonPressed, ButtonSecondary, Star, StarBorder, LogoMark, Blind, Close, Back, Dot, SoundOn, SoundOff, Settings};
+    static constexpr std::array<std::string_view, 15> SpriteNames{Panel,     Button, ButtonPressed, ButtonSecondary, Star,
+                                                                  StarBorder, LogoMark, Blind,     Close,           Back,
+                                                                  Dot,       SoundOn, SoundOff,    Settings,        Spinner};
 
     /// Paints the whole set into a new atlas named AtlasName (a few milliseconds).
     [[nodiscard]] static std::shared_ptr<Engine::SpriteAtlas> Paint();

@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Text.h"
+#include "platform/video/VideoPlayer.h"
 #include "tests/app/gallery/GalleryRun.h"
 #include "tests/common/CaseName.h"
 
@@ -18,6 +19,17 @@ namespace Gallery {
 namespace {
 
 using Engine::SceneObject;
+
+/// The scene's roots but a video that waits, out of its panel's layout, to be
+/// prepared (a house-ad panel's), which goes back into the page once it is.
+std::size_t RootsBesidesWaitingVideos(const Engine::Scene& scene) {
+    std::size_t count = 0;
+    for (const SceneObject* root : scene.Roots()) {
+        const auto* video = root->GetComponent<Engine::VideoPlayer>();
+        if (!video || video->IsPrepared()) ++count;
+    }
+    return count;
+}
 
 TEST_F(GalleryRun, TheMenuListsEveryPageFileInOrderWithItsTitle) {
     std::size_t files = 0;
@@ -82,7 +94,7 @@ TEST_F(GalleryRun, EveryPageOpensItsUiInThePageAreaAndItsOtherPiecesInTheSceneAn
         for (int frame = 0; frame < 5; ++frame) session->Step();
         ExpectPageShown(page);
         EXPECT_EQ(PageAreaChildren(), ui);
-        EXPECT_EQ(Scene().Roots().size(), rootsOnMenu + static_cast<std::size_t>(other));
+        EXPECT_EQ(RootsBesidesWaitingVideos(Scene()), rootsOnMenu + static_cast<std::size_t>(other));
         menu->ShowMenu();
         session->Step();
         EXPECT_EQ(Scene().ObjectCount(), onMenu);

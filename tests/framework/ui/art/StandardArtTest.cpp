@@ -139,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"SoundOffIsCrossed", StandardArt::SoundOff, 0.66f, 0.47f, Coral},
                       LookCase{"SoundOffSendsNoWaves", StandardArt::SoundOff, 0.68f, 0.30f, White},
                       LookCase{"SettingsHasAGear", StandardArt::Settings, 0.63f, 0.47f, GreyInk},
-                      LookCase{"SettingsGearHasAHole", StandardArt::Settings, 0.5f, 0.47f, White}),
+                      LookCase{"SettingsGearHasAHole", StandardArt::Settings, 0.5f, 0.47f, White},
+                      LookCase{"SpinnerRingIsIndigo", StandardArt::Spinner, 0.5f, 0.15f, Indigo},
+                      LookCase{"SpinnerMiddleIsOpen", StandardArt::Spinner, 0.5f, 0.5f, Clear},
+                      LookCase{"SpinnerIsOpenAtItsLowerLeft", StandardArt::Spinner, 0.22f, 0.78f, Clear}),
     Testing::CaseName());
 
 TEST(StandardArt, TheBlindIsDarkerTowardsItsEdges) {
