@@ -2,6 +2,7 @@
 
 #include "framework/publish/AdManager.h"
 #include "framework/services/DeviceManager.h"
+#include "framework/services/GameManager.h"
 #include "framework/services/SoundManager.h"
 #include "framework/ui/SettingsScreen.h"
 #include "game/flow/World.h"
@@ -42,6 +43,9 @@ void MainScene::Start() {
     // Every callback holds its target weakly: one whose target was destroyed does nothing.
     const Callback<> init = Callback<>::Bind(*this, &MainScene::Init);
     const Callback<Callback<>> loadStage = Callback<Callback<>>::Bind(*w, &World::LoadStage);
+    if (Quorvel::Standard::GameManager* manager = Quorvel::Standard::GameManager::Instance()) {
+        manager->BackButtonAction.Set(*this, &MainScene::OnBackKey);
+    }
     if (MainScreen* screen = ui->MainScreen.Get()) {
         screen->startGame.Set(*this, &MainScene::Play);
         if (Quorvel::Standard::SettingsScreen* settings = settingsScreen.Get()) {
@@ -141,6 +145,11 @@ void MainScene::LoadAfterComplete(Callback<> init) {
     // The load waits for the ad to close (at once when there is none to show).
     const Callback<Callback<>> loadStage = Callback<Callback<>>::Bind(*w, &World::LoadStage);
     Quorvel::Standard::AdManager::ShowInterstitialAd(Callback<>([loadStage, init] { loadStage.Invoke(init); }, Token()));
+}
+
+void MainScene::OnBackKey() {
+    Quorvel::Standard::SettingsScreen* settings = settingsScreen.Get();
+    if (settings && settings->Object().ActiveInHierarchy()) settings->OnClickBackButton();
 }
 
 }  // namespace Game

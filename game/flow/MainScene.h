@@ -47,6 +47,9 @@ public:
     /// The complete screen's load: the next stage, after an interstitial ad on
     /// every interstitialInterval-th won stage; `init` runs when it is loaded.
     void LoadAfterComplete(Engine::Callback<> init);
+    /// The title's back action, after the overlay's dialogs: closes the
+    /// settings screen when it is open, and otherwise does nothing.
+    void OnBackKey();
 
     /// True from the end of the first load's Init on; before that the title is not usable.
     bool Ready() const { return ready; }

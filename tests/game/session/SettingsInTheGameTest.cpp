@@ -1,6 +1,6 @@
 // The settings on the running game's title: its button opens the settings
 // screen over the title, the toggle turns the saved sound off, a press on the
-// backdrop closes the screen, and the game starts as before.
+// backdrop or the back key closes the screen, and the game starts as before.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "game/screens/MainUI.h"
 #include "platform/core/EngineContext.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/game/common/SessionFixture.h"
 
@@ -48,6 +49,17 @@ TEST_F(SettingsInTheGame, TheTitlesSettingsButtonOpensTheSettingsAndTheBackdropC
 
     StartPlaying();
     EXPECT_FALSE(title.IsShown());
+}
+
+TEST_F(SettingsInTheGame, TheBackKeyClosesTheSettingsAndThenChangesNothing) {
+    Click(conductor->mainUI->MainScreen->settingsButton->Object());
+    ASSERT_TRUE(SettingsOpen());
+    session->GetInput().QueueKeyDown(Key::Back);
+    Frames(1);
+    EXPECT_FALSE(SettingsOpen());
+    session->GetInput().QueueKeyDown(Key::Back);
+    Frames(1);
+    EXPECT_TRUE(conductor->mainUI->MainScreen->IsShown()) << "on the title alone the key does nothing";
 }
 
 }  // namespace
