@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "framework/services/art/FlagArt.h"
 #include "platform/graphics/AssetRegistry.h"
 #include "platform/graphics/SpriteAtlas.h"
 #include "platform/graphics/Texture.h"
@@ -79,6 +80,7 @@ void RegisterTiles(EngineContext& context) {
 void RegisterGalleryAssets(EngineContext& context) {
     RegisterAtlas(context);
     RegisterTiles(context);
+    Quorvel::Standard::FlagArt::Register(context);
 }
 
 }  // namespace Gallery

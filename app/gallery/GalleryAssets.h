@@ -6,14 +6,16 @@
 //   a coloured badge shown as it is ("Gallery/Badge"), 64 x 64 pixels each;
 //   the texture "GalleryTiles": 128 x 128 pixels of coloured tiles, for raw images.
 // The framework's own pictures, "Standard/...", which the framework's pages
-// show, come with the game's (Game::RegisterGameAssets).
+// show, come with the game's (Game::RegisterGameAssets); the identity
+// service's country flags, "Flags", which the game does not use, are
+// registered here for the identities page (FlagArt).
 
 #include "platform/core/EngineContext.h"
 
 namespace Gallery {
 
-/// Registers the atlas, its sprites and the texture under the names above in
-/// `context`, replacing what was registered under them there.
+/// Registers the atlases, their sprites and the texture under the names above
+/// in `context`, replacing what was registered under them there.
 void RegisterGalleryAssets(Engine::EngineContext& context);
 
 }  // namespace Gallery

@@ -1,6 +1,6 @@
-// Painting the identity service's country flags at start-up: every flag
-// (96 x 64 pixels each) into one atlas texture, as FlagArt::Register does for
-// every session beside the Standard set, within the same start-up budget.
+// Painting the identity service's country flags: every flag (96 x 64 pixels
+// each) into one atlas texture, as FlagArt::Register does for a session whose
+// content places the identity service (the gallery's).
 
 #include <benchmark/benchmark.h>
 

@@ -73,7 +73,7 @@ void DataManager::Awake() {
 }
 
 std::string DataManager::GetStringFromLocalText(std::string_view fileName) {
-    std::optional<std::string> text = TextResources::Load("Data/" + std::string(fileName));
+    std::optional<std::string> text = TextResources::Load(fileName);
     if (!text) {
         Log::Error(fileName, " : 파일 없음.");
         return {};

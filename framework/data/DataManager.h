@@ -77,8 +77,9 @@ public:
     void Awake() override;
 
     // Parsing -------------------------------------------------------------------------
-    /// The packed text "Data/" + `fileName` (no extension). Missing: logs the
-    /// error "<fileName> : 파일 없음." and gives ""; empty: logs "<fileName> : 내용 없음." and gives "".
+    /// The packed text "Data/" + `fileName` (no extension; Engine::TextResources).
+    /// Missing, or not a plain resource name: logs the error "<fileName> : 파일 없음."
+    /// and gives ""; empty: logs "<fileName> : 내용 없음." and gives "".
     [[nodiscard]] static std::string GetStringFromLocalText(std::string_view fileName);
 
     /// The member of T whose name, lower-cased, equals `value` trimmed of

@@ -5,11 +5,11 @@
 #include <unordered_set>
 
 #include "framework/services/SaveDataManager.h"
+#include "platform/content/TextResources.h"
 #include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
 #include "platform/device/CultureData.h"
-#include "platform/files/PackedText.h"
 
 namespace Quorvel::Standard {
 
@@ -143,7 +143,7 @@ std::string WithoutClone(std::string name) {
 }  // namespace
 
 void IoGameManager::Describe(Engine::FieldList<IoGameManager>& f) {
-    const auto plainName = [](const std::string& name) { return Engine::PackedText::NameProblem(name); };
+    const auto plainName = [](const std::string& name) { return Engine::TextResources::NameProblem(name); };
     f.Field("CountryNamesFile", &IoGameManager::CountryNamesFile, std::string(CountryNamesFileName)).Check(plainName);
     f.Field("CountryNamesHighFile", &IoGameManager::CountryNamesHighFile, std::string(CountryNamesHighFileName)).Check(plainName);
     f.Field("EnglishNamesMakeFile", &IoGameManager::EnglishNamesMakeFile, std::string(EnglishNamesMakeFileName)).Check(plainName);
@@ -167,12 +167,13 @@ void IoGameManager::Awake() {
 }
 
 std::vector<std::string> IoGameManager::LoadList(const std::string& resource, bool countries) const {
-    Engine::Result<std::string> text = Engine::PackedText::Load(resource);
+    const std::optional<std::string> text = Engine::TextResources::Load(resource);
     if (!text) {
-        Engine::Log::Error("IoGameManager on '", Object().Path(), "': ", text.ErrorText(), "; the list stays empty");
+        Engine::Log::Error("IoGameManager on '", Object().Path(), "': the text resource '", resource,
+                           "' cannot be read; the list stays empty");
         return {};
     }
-    std::vector<std::string> list = countries ? LoadCountryNames(text.Value()) : LoadEnglishNamesInRow(text.Value());
+    std::vector<std::string> list = countries ? LoadCountryNames(*text) : LoadEnglishNamesInRow(*text);
     if (list.empty()) Engine::Log::Warning("IoGameManager on '", Object().Path(), "': the list '", resource, "' is empty");
     return list;
 }

@@ -4,7 +4,7 @@
 // a list is used up (across launches, through the used-name records of the
 // saved data), and a country with its flag.
 //
-// The lists are packed text resources (Engine::PackedText) named by the
+// The lists are packed text resources (Engine::TextResources) named by the
 // component's fields, read at its creation; the flags are the sprites of its
 // flag atlas, each named by the English country name it shows. The lists and
 // the free-index lists are state of the active engine context; every member

@@ -5,7 +5,6 @@
 #include "game/GameComponents.h"
 #include "game/content/ContentRules.h"
 #include "game/flow/MainScene.h"
-#include "platform/files/PackedText.h"
 
 namespace Game {
 
@@ -21,8 +20,6 @@ GameSession::GameSession(const SessionSettings& settings)
     loop.SetPhysics(&physics);
     if (settings.store) context.Provide<KeyValueStore>(settings.store);
     context.Emplace<DeviceSettings>(settings.device);
-    // The text resources packed with the content: its "Data" folder.
-    context.Emplace<PackedTextFolder>(PackedTextFolder{settings.contentDir / "Data"});
 }
 
 Result<std::unique_ptr<GameSession>> GameSession::Create(const SessionSettings& settings) {

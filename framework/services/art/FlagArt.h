@@ -1,7 +1,9 @@
 #pragma once
-// Country flags painted in code at start-up (no picture files): one sprite
-// atlas "Flags" whose sprites are named by the English country name they show
-// ("France", "Cote d’Ivoire", "Reunion"), each 96 x 64 pixels (3:2).
+// Country flags painted in code (no picture files): one sprite atlas "Flags"
+// whose sprites are named by the English country name they show ("France",
+// "Cote d’Ivoire", "Reunion"), each 96 x 64 pixels (3:2). Painting them takes
+// several milliseconds, so only a context whose content names them (a title
+// that places the identity service, the gallery) registers them.
 // The flags are simplified to stripes, crosses, discs, stars and triangles;
 // emblems with fine detail are left out.
 

@@ -226,8 +226,7 @@ TEST_F(IoGameManagerTest, WithoutAManagerNoCountryHasAFlagAndThatIsSaidOnce) {
 }
 
 TEST_F(IoGameManagerTest, EveryShippedCountryHasAFlag) {
-    PackedTextFolder shippedFolder{library.Root() / "Data"};
-    ProvidedService<PackedTextFolder> shipped{context, shippedFolder};
+    ProvidedService<ContentLibrary> shipped{context, library};
     PlaceManager();
     ASSERT_FALSE(IoGameManager::CountryNames().empty());
     ASSERT_FALSE(IoGameManager::EnglishNamesMake().empty());
