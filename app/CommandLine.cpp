@@ -4,6 +4,8 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/web/WebAddress.h"
+
 namespace App {
 namespace {
 
@@ -51,6 +53,21 @@ std::string ReadGalleryPage(Options& o, const std::string& text) {
     return {};
 }
 
+// A base address that file names are appended to: what the web client fetches
+// (https, or plain http to this machine), with nothing that would swallow the
+// appended path.
+std::string ReadHouseAdsServer(Options& o, const std::string& text) {
+    std::string problem = Engine::WebAddress::Problem(text, true);
+    if (problem.empty() && text.find_first_of("?#") != std::string::npos) problem = "it holds a query or fragment";
+    if (problem.empty() && text.back() == '/') problem = "give it without the trailing '/'";
+    if (!problem.empty()) {
+        return "--house-ads-server must be an https address, or http to this machine (127.0.0.1, localhost), "
+               "such as http://127.0.0.1:8765; '" + text + "': " + problem;
+    }
+    o.houseAdsServer = text;
+    return {};
+}
+
 /// One option and the field it sets: exactly one of `flag` (an option without a
 /// value), `text` (a value kept as given) and `read` (reads and checks a value,
 /// setting the fields it implies).
@@ -80,6 +97,7 @@ constexpr OptionRule Rules[] = {
     {"--gallery-page", nullptr, nullptr, ReadGalleryPage},
     {"--offline", &Options::offline},
     {"--no-ads", &Options::noAds},
+    {"--house-ads-server", nullptr, nullptr, ReadHouseAdsServer},
 };
 
 const OptionRule* FindRule(std::string_view name) {
@@ -92,7 +110,11 @@ const OptionRule* FindRule(std::string_view name) {
 /// Options of the game that the gallery cannot honour; empty when there is none.
 std::string GalleryConflict(const Options& o) {
     if (!o.gallery) return {};
-    const char* game = o.autoplay ? "--autoplay" : o.stage ? "--stage" : o.noAds ? "--no-ads" : nullptr;
+    const char* game = o.autoplay             ? "--autoplay"
+                       : o.stage                ? "--stage"
+                       : o.noAds                ? "--no-ads"
+                       : !o.houseAdsServer.empty() ? "--house-ads-server"
+                                                : nullptr;
     if (!game) return {};
     return std::string(game) + " is for the game; it does not go with --gallery or --gallery-page";
 }
@@ -123,7 +145,11 @@ std::string UsageText() {
            "                      piece, instead of the game; without a window, list its pages\n"
            "  --gallery-page NAME open the gallery at page NAME (with --screenshot: that page)\n"
            "  --offline           behave as if there were no network connection\n"
-           "  --no-ads            play without advertising (no interstitial between stages)\n";
+           "  --no-ads            play without advertising (no interstitial between stages)\n"
+           "  --house-ads-server URL\n"
+           "                      fetch the house ads (and the rest of the maker's server\n"
+           "                      files) from URL for this run, plain http allowed to this\n"
+           "                      machine: e.g. http://127.0.0.1:8765 for sinkhole-serve\n";
 }
 
 std::string StageOutOfRange(int stage, int stageCount) {

@@ -41,6 +41,10 @@ struct Options {
     bool offline = false;
     /// Play without the ad network: every ad the game asks for closes at once.
     bool noAds = false;
+    /// The maker's web server for this run (the deployment's domain, where the
+    /// house ads come from), with plain http allowed to this machine; empty:
+    /// the deployment's. An http(s) base address without a trailing '/', query or fragment.
+    std::string houseAdsServer;
 };
 
 struct ParseResult {
@@ -50,7 +54,7 @@ struct ParseResult {
 
 /// Reads `--name value` and `--name=value` options; a later option replaces an
 /// earlier one. Values may not be empty; numbers must be in their option's range.
-/// The gallery plays no game: --autoplay, --stage and --no-ads do not go with it.
+/// The gallery plays no game: --autoplay, --stage, --no-ads and --house-ads-server do not go with it.
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 std::string UsageText();
 

@@ -1,10 +1,13 @@
 #include "app/GameStart.h"
 
 #include "framework/publish/AdManager.h"
+#include "framework/publish/PublishManager.h"
+#include "framework/services/DeploymentSettings.h"
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
 #include "platform/core/EngineContext.h"
 #include "platform/storage/Prefs.h"
+#include "platform/web/WebClient.h"
 
 namespace App {
 
@@ -39,6 +42,17 @@ Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options, Key
         ActiveContext active(session->Context());
         if (Quorvel::Standard::AdManager* ads = Quorvel::Standard::AdManager::Instance())
             session->GetScene().DestroyImmediate(ads->Object());
+    }
+    if (!options.houseAdsServer.empty()) {
+        // Set before the first frame, when the house-ad manager starts fetching.
+        ActiveContext active(session->Context());
+        Quorvel::Standard::DeploymentSettings* deployment = Quorvel::Standard::DeploymentSettings::Instance();
+        if (!deployment) return Error{"cannot use --house-ads-server: the game scene has no DeploymentSettings"};
+        deployment->domain = options.houseAdsServer;
+        // The publish manager took its copy when it woke.
+        if (Quorvel::Standard::PublishManager* publish = Quorvel::Standard::PublishManager::Instance())
+            publish->domain = options.houseAdsServer;
+        WebClient::Of(session->Context()).Settings().allowInsecureLoopback = true;
     }
     return session;
 }

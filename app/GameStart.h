@@ -20,7 +20,9 @@ Game::SessionSettings SessionSettingsFor(const Options& options, Engine::KeyValu
 /// Loads the game from options.contentDir and, with --stage, saves the stage to
 /// start at once it is known to be one of the content's stages; with --no-ads
 /// the scene's ad network is removed before the first frame, so every ad the
-/// game asks for closes at once. The error is a line to show as it is.
+/// game asks for closes at once; with --house-ads-server the deployment's
+/// domain becomes that address for this run and the web client may fetch
+/// plain http from this machine. The error is a line to show as it is.
 Engine::Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options, Engine::KeyValueStore* store,
                                                              Engine::DeviceHardware* hardware = nullptr);
 

@@ -107,11 +107,12 @@ void HouseAdManager::Awake() {
 }
 
 void HouseAdManager::Start() {
-    if (!DeviceManager::InternetEnabled()) {
-        if (const std::string copy = ReadLocalCopy(); !copy.empty()) {
-            ParseNativeData(copy);
-            State()->loadedNativeData = true;
-        }
+    // Read whatever the network says: a network that is reported but delivers
+    // nothing (a log-in portal, a server that is down) keeps the downloads
+    // retrying for as long as the run lasts, and the copy's house ads show meanwhile.
+    if (const std::string copy = ReadLocalCopy(); !copy.empty()) {
+        ParseNativeData(copy);
+        State()->loadedNativeData = true;
     }
     if (nativeVersionTextFile.empty() || nativeDataTextFile.empty()) {
         Log::Info("HouseAdManager on '", Object().Path(), "' names no version or data file; nothing is fetched");

@@ -15,8 +15,9 @@
 // "yy.MM.dd.HH"); the moment of the data last kept is saved at hour precision
 // (SaveDataManager::LastUpdateHouseAdNative).
 //
-// Lifecycle: at the first frame, offline with a local copy, the copy is read
-// at once (without notification); then the loading routine waits for the
+// Lifecycle: at the first frame a sound local copy is read at once (without
+// notification), offline or not, so a network that answers nothing usable
+// still leaves the copy's house ads; then the loading routine waits for the
 // network, fetches the version file, and either reads the local copy (not
 // older than the version) or fetches the data file, checks it, writes the copy
 // and only then saves the moment. Each finished load runs
@@ -130,7 +131,7 @@ public:
 
     /// Takes the instance's place (see SingletonComponent).
     void Awake() override;
-    /// Reads the local copy when offline, then starts LoadNativeDataRoutine;
+    /// Reads the local copy (silently), then starts LoadNativeDataRoutine;
     /// without both file names only ReadNativeData gives house ads (logged).
     void Start() override;
 

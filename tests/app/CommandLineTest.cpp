@@ -29,6 +29,7 @@ void ExpectSameOptions(const Options& actual, const Options& expected) {
     EXPECT_EQ(actual.galleryPage, expected.galleryPage);
     EXPECT_EQ(actual.offline, expected.offline);
     EXPECT_EQ(actual.noAds, expected.noAds);
+    EXPECT_EQ(actual.houseAdsServer, expected.houseAdsServer);
 }
 
 TEST(CommandLine, NothingGivenKeepsTheDefaults) {
@@ -105,6 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"LaterReplacesEarlier", {"--stages", "2", "--stages=7"}, [](Options& o) { o.stages = 7; }},
         AcceptedCase{"AttachedValueKeepsLaterEquals", {"--data-dir=a=b"}, [](Options& o) { o.dataDir = "a=b"; }},
         AcceptedCase{"AttachedValueMayStartWithDashes", {"--screenshot=--x.png"}, [](Options& o) { o.screenshot = "--x.png"; }}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    HouseAdsServer, CommandLineAccepts,
+    ::testing::Values(
+        AcceptedCase{"LoopbackHttp", {"--house-ads-server", "http://127.0.0.1:8765"},
+                     [](Options& o) { o.houseAdsServer = "http://127.0.0.1:8765"; }},
+        AcceptedCase{"Localhost", {"--house-ads-server=http://localhost:8080/ads"},
+                     [](Options& o) { o.houseAdsServer = "http://localhost:8080/ads"; }},
+        AcceptedCase{"Https", {"--house-ads-server", "https://staging.example.com"},
+                     [](Options& o) { o.houseAdsServer = "https://staging.example.com"; }}),
     [](const auto& info) { return info.param.name; });
 
 // The gallery with the options that apply to it; a page name implies the gallery.
@@ -213,6 +225,28 @@ INSTANTIATE_TEST_SUITE_P(
 const std::string AutoplayNotWithGallery = "--autoplay is for the game; it does not go with --gallery or --gallery-page";
 const std::string StageNotWithGallery = "--stage is for the game; it does not go with --gallery or --gallery-page";
 const std::string NoAdsNotWithGallery = "--no-ads is for the game; it does not go with --gallery or --gallery-page";
+
+const std::string ServerForm = "--house-ads-server must be an https address, or http to this machine (127.0.0.1, "
+                               "localhost), such as http://127.0.0.1:8765; ";
+
+INSTANTIATE_TEST_SUITE_P(
+    HouseAdsServer, CommandLineRejects,
+    ::testing::Values(
+        RejectedCase{"RemotePlainHttp", {"--house-ads-server", "http://example.com"},
+                     ServerForm + "'http://example.com': plain http is only fetched from this machine"},
+        RejectedCase{"FileScheme", {"--house-ads-server", "file:///etc"},
+                     ServerForm + "'file:///etc': the address has no host"},
+        RejectedCase{"NoScheme", {"--house-ads-server", "127.0.0.1:8765"},
+                     ServerForm + "'127.0.0.1:8765': the address is malformed (Unsupported URL scheme)"},
+        RejectedCase{"OtherScheme", {"--house-ads-server", "ftp://127.0.0.1"},
+                     ServerForm + "'ftp://127.0.0.1': only http and https addresses are fetched, not 'ftp'"},
+        RejectedCase{"TrailingSlash", {"--house-ads-server", "http://127.0.0.1:8765/"},
+                     ServerForm + "'http://127.0.0.1:8765/': give it without the trailing '/'"},
+        RejectedCase{"Query", {"--house-ads-server", "http://127.0.0.1:8765/?x="},
+                     ServerForm + "'http://127.0.0.1:8765/?x=': it holds a query or fragment"},
+        RejectedCase{"WithTheGallery", {"--gallery", "--house-ads-server", "http://127.0.0.1:8765"},
+                     "--house-ads-server is for the game; it does not go with --gallery or --gallery-page"}),
+    [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     GalleryConflicts, CommandLineRejects,

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "framework/publish/AdManager.h"
+#include "framework/publish/HouseAdManager.h"
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
 #include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/device/Device.h"
+#include "platform/web/WebClient.h"
 #include "tests/common/CaseName.h"
 #include "tests/common/StoreFixture.h"
 #include "tests/platform/files/TempFolder.h"
@@ -98,6 +100,25 @@ TEST_F(GameStart, NoAdsLeavesTheGameWithoutAnAdNetwork) {
     EXPECT_EQ(Engine::ServiceSlot<Quorvel::Standard::AdManager>::Get(session.Context()), nullptr);
     EXPECT_EQ(session.GetScene().FindObjectOfType<Quorvel::Standard::AdManager>(true), nullptr);
     EXPECT_EQ(LoadedStage(session), SavedStage) << "the game plays on";
+}
+
+// --house-ads-server points the house-ad files at a server on this machine for the run.
+TEST_F(GameStart, AHouseAdsServerIsWhereTheHouseAdsComeFrom) {
+    auto shipped = StartGame(options, store.get());
+    ASSERT_TRUE(shipped) << shipped.ErrorText();
+    {
+        Engine::ActiveContext active(shipped.Value()->Context());
+        EXPECT_EQ(Quorvel::Standard::HouseAdManager::ServerAddress("HouseAdNativeVersion.txt"),
+                  "https://www.quorvel.com/controller/HouseAdNativeVersion.txt");
+        EXPECT_FALSE(Engine::WebClient::Of(shipped.Value()->Context()).Settings().allowInsecureLoopback);
+    }
+    options.houseAdsServer = "http://127.0.0.1:8765";
+    auto started = StartGame(options, store.get());
+    ASSERT_TRUE(started) << started.ErrorText();
+    Engine::ActiveContext active(started.Value()->Context());
+    EXPECT_EQ(Quorvel::Standard::HouseAdManager::ServerAddress("HouseAdNativeVersion.txt"),
+              "http://127.0.0.1:8765/controller/HouseAdNativeVersion.txt");
+    EXPECT_TRUE(Engine::WebClient::Of(started.Value()->Context()).Settings().allowInsecureLoopback);
 }
 
 TEST(GameStartContent, AFolderWithoutTheGameIsAnErrorToShow) {

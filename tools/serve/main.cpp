@@ -22,12 +22,12 @@ constexpr const char* Usage =
     "stopped with Ctrl-C, printing each request. A file FOLDER/a/b.txt is\n"
     "http://127.0.0.1:N/a/b.txt; nothing outside FOLDER is served.\n"
     "\n"
-    "To watch the game load from it: put the sample data in FOLDER, point the\n"
-    "game's remote addresses (the domain of content/framework/Deployment.json)\n"
-    "at the printed address, and set \"allowInsecureLoopback\": true on the\n"
-    "DataManager of content/scenes/Game.json, since the game otherwise fetches\n"
-    "only https. Both are changes for the test run only: a deployment keeps\n"
-    "its https domain and the setting off.\n";
+    "To watch the game load from it: put the sample data in FOLDER (the build\n"
+    "lays out the house-ad sample in <build>/house-ad-sample, whose list names\n"
+    "--port 8765) and start the game with --house-ads-server and the printed\n"
+    "address without its trailing '/'. That takes the server in place of the\n"
+    "deployment's domain for the run and lets plain http from this machine\n"
+    "through; the content stays as it is.\n";
 
 httplib::Server* running = nullptr;
 

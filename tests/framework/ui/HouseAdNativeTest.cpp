@@ -22,7 +22,9 @@
 #include "platform/ui/widgets/Text.h"
 #include "platform/video/VideoPlayer.h"
 #include "tests/common/StoreFixture.h"
+#include "tests/common/TestHttpServer.h"
 #include "tests/framework/publish/HouseAdFixture.h"
+#include "tests/framework/publish/LoopbackDataManager.h"
 #include "tests/framework/ui/StandardUiFixture.h"
 #include "tests/platform/files/TempFolder.h"
 #include "tests/platform/video/VideoFixture.h"
@@ -81,6 +83,14 @@ protected:
     RecordingUrlOpener opener;
     ProvidedService<UrlOpener> provideOpener{context, opener};
     SceneObject& canvas = MakeCanvas();
+};
+
+/// The panel with its videos on a server on this machine.
+class HouseAdPanelServer : public HouseAdPanel {
+protected:
+    HouseAdPanelServer() { Testing::PlaceLoopbackDataManager(scene); }
+
+    Testing::TestHttpServer server;
 };
 
 }  // namespace
@@ -213,4 +223,25 @@ TEST_F(HouseAdPanel, APreparedVideoGoesBackIntoThePanelAtRealSpeed) {
     EXPECT_EQ(panel.video->GetTransform().Parent(), &panel.ad->GetTransform());
     EXPECT_EQ(panel.video->GetComponent<RectTransform>()->AnchoredPosition(), panel.initVideoPos);
     EXPECT_EQ(panel.video->PlaybackSpeed(), 1.0f);
+}
+
+TEST_F(HouseAdPanelServer, ACachedClipThatNeverPreparesIsFetchedOnceMoreAndThenPlays) {
+    const std::filesystem::path clip = cache / "n0.mp4";
+    ASSERT_TRUE(Files::WriteText(clip, "not a video at all"));
+    TempFolder served;
+    server.ServeFile("/videos/n0.mp4", Testing::WriteGreyClip(served / "n0.mp4", {}), "video/mp4");
+    HouseAdNative& panel = Panel();
+    Load(Testing::HouseAdList(0, 1, server.Url("/videos")));
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Shown(panel.loadingImage) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
+    EXPECT_TRUE(panel.video->IsPrepared());
+    EXPECT_FALSE(Shown(panel.loadingImage));
+    EXPECT_EQ(server.Requests("/videos/n0.mp4"), 1);
+    EXPECT_EQ(std::filesystem::file_size(clip), std::filesystem::file_size(served / "n0.mp4")) << "the served clip is cached";
+    Frames(10 * 60);
+    EXPECT_EQ(server.Requests("/videos/n0.mp4"), 1) << "a playing clip is not fetched again";
 }
