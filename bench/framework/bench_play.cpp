@@ -47,12 +47,24 @@ void BuildStage(Template& prototype) {
     }
 }
 
-void BM_CreateAndDestroy20ObjectTemplateInContext(benchmark::State& state) {
+/// An active context holding the 20-object template and, when `pooled`, a
+/// pool manager with two copies of it filed.
+struct StageScene {
+    explicit StageScene(bool pooled) {
+        if (pooled) scene.CreateObject("Pool").AddComponent<ObjectManager>();
+        BuildStage(prototype);
+        if (pooled) ObjectManager::NewTemplate(prototype, 2);
+    }
     EngineContext context;
-    Scene scene(context);
-    ActiveContext active(context);
-    Template prototype("Stage");
-    BuildStage(prototype);
+    Scene scene{context};
+    ActiveContext active{context};
+    Template prototype{"Stage"};
+};
+
+void BM_CreateAndDestroy20ObjectTemplateInContext(benchmark::State& state) {
+    StageScene stage(false);
+    Scene& scene = stage.scene;
+    const Template& prototype = stage.prototype;
     for (auto _ : state) {
         SceneObject& copy = scene.Instantiate(prototype, Vec3(0), IdentityQuat());
         scene.Destroy(copy);
@@ -63,32 +75,22 @@ BENCHMARK(BM_CreateAndDestroy20ObjectTemplateInContext)->Unit(benchmark::kMicros
 
 /// Pull, place and activate a copy, then push it back: what a caller of the pool does.
 void BM_PoolPullAndPush20ObjectTemplate(benchmark::State& state) {
-    EngineContext context;
-    Scene scene(context);
-    ActiveContext active(context);
-    scene.CreateObject("Pool").AddComponent<ObjectManager>();
-    Template prototype("Stage");
-    BuildStage(prototype);
-    ObjectManager::NewTemplate(prototype, 2);
+    StageScene stage(true);
+    const Template& prototype = stage.prototype;
     for (auto _ : state) {
         SceneObject* copy = ObjectManager::Pull(prototype);
         copy->GetTransform().SetPosition(Vec3(1, 0, 2));
         copy->SetActive(true);
         ObjectManager::Push(*copy);
-        scene.EndFrame();
+        stage.scene.EndFrame();
     }
 }
 BENCHMARK(BM_PoolPullAndPush20ObjectTemplate)->Unit(benchmark::kMicrosecond);
 
 /// The pool's own share: a pull and a push, without the caller's placing and activating.
 void BM_PoolPullThenPush20ObjectTemplate(benchmark::State& state) {
-    EngineContext context;
-    Scene scene(context);
-    ActiveContext active(context);
-    scene.CreateObject("Pool").AddComponent<ObjectManager>();
-    Template prototype("Stage");
-    BuildStage(prototype);
-    ObjectManager::NewTemplate(prototype, 2);
+    StageScene stage(true);
+    const Template& prototype = stage.prototype;
     for (auto _ : state) {
         SceneObject* copy = ObjectManager::Pull(prototype);
         ObjectManager::Push(*copy);

@@ -1,5 +1,5 @@
 #pragma once
-// Writes a video file from RGBA pictures: MPEG-4 Part 2 video (which every
+// Writes a video file from RGBA pictures: FFmpeg's own "mpeg4" video codec (which every
 // FFmpeg build encodes) in the container the file's extension names (.mp4,
 // .mkv, .avi ...). Used to make the game's own clips at build time, and by
 // tests that need clips of known content.
