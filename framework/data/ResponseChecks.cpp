@@ -2,22 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/core/AsciiText.h"
 #include "platform/web/WebRequest.h"
 
 namespace Quorvel::Standard {
-namespace {
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool ResponseChecks::IsValidUtf8(std::string_view text) {
     std::size_t i = 0;
@@ -51,11 +39,11 @@ bool ResponseChecks::IsValidUtf8(std::string_view text) {
 
 std::string ResponseChecks::MediaProblem(const Engine::WebRequest& request) {
     if (!request.Succeeded()) return request.ErrorText();
-    if (StartsWithNoCase(request.ContentType(), "text/html")) return "the server sent an HTML page";
+    if (Engine::StartsWithIgnoringCase(request.ContentType(), "text/html")) return "the server sent an HTML page";
     std::string_view body = request.Text();
     const std::size_t start = body.find_first_not_of(" \t\r\n");
     body = start == std::string_view::npos ? std::string_view{} : body.substr(start);
-    if (StartsWithNoCase(body, "<!doctype html") || StartsWithNoCase(body, "<html")) return "the body is an HTML page";
+    if (Engine::StartsWithIgnoringCase(body, "<!doctype html") || Engine::StartsWithIgnoringCase(body, "<html")) return "the body is an HTML page";
     return {};
 }
 

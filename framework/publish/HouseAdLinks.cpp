@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/AsciiText.h"
+
 namespace Quorvel::Standard {
 
 namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) { return p == Lower(t); });
-}
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -21,14 +16,14 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool HouseAdLinks::IsWebAddress(std::string_view text) {
     for (const std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
-        if (text.size() > scheme.size() && StartsWithNoCase(text, scheme)) return true;
+        if (text.size() > scheme.size() && Engine::StartsWithIgnoringCase(text, scheme)) return true;
     }
     return false;
 }
 
 bool HouseAdLinks::MentionsHttp(std::string_view text) {
     for (std::size_t i = 0; i + 4 <= text.size(); ++i) {
-        if (StartsWithNoCase(text.substr(i), "http")) return true;
+        if (Engine::StartsWithIgnoringCase(text.substr(i), "http")) return true;
     }
     return false;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/AsciiText.h"
+
 namespace Quorvel::Standard {
 namespace {
 
@@ -19,13 +21,6 @@ std::string SpaceOrControl(std::string_view text) {
     const auto found = std::find_if(text.begin(), text.end(), IsSpaceOrControl);
     if (found == text.end()) return {};
     return "a space or a control character at position " + std::to_string(found - text.begin() + 1);
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
-        return p == (t >= 'A' && t <= 'Z' ? static_cast<char>(t - 'A' + 'a') : t);
-    });
 }
 
 bool IsHost(std::string_view host) {
@@ -46,7 +41,7 @@ std::string SecureAddressProblem(std::string_view address) {
     if (address.empty()) return "expected an https address, got an empty text";
     if (std::string where = SpaceOrControl(address); !where.empty()) return "the address holds " + where;
     const std::string quoted = "'" + std::string(address) + "'";
-    if (!StartsWithIgnoringCase(address, kSecureScheme)) {
+    if (!Engine::StartsWithIgnoringCase(address, kSecureScheme)) {
         return quoted + " is not an absolute https address: it must start with https://";
     }
     const std::string_view rest = address.substr(kSecureScheme.size());
