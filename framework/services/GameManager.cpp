@@ -21,6 +21,8 @@ void GameManager::Describe(FieldList<GameManager>&) {}
 void GameManager::Awake() {
     SingletonComponent::Awake();
     if (Instance() != this) return;
+    // Kept, with the overlay beneath it, when the next scene is loaded.
+    Object().GetScene()->KeepAcrossLoads(Object());
     Time::SetRunInBackground(false);
     // Measured before the day's count can move the last access.
     const bool mended = MendFutureLastAccess();
@@ -29,18 +31,23 @@ void GameManager::Awake() {
     playedTodayGame = false;
     commonUI = GetComponentInChildren<OverlayBackKey>();
     if (!commonUI) Log::Error("GameManager on '", Object().Path(), "': no overlay on its object or among its active children; the back key goes straight to BackButtonAction");
+}
+
+void GameManager::Start() {
+    WaitForSplash();
+    CheckNextDay();
+}
+
+void GameManager::WaitForSplash() {
+    // Looked for at the first frame, when every object of the scene has
+    // awoken: the splash below the overlay below this object awakes after it.
     StartupSplash* splash = Context().Find<StartupSplash>();
     if (splash && splash->SplashShown()) {
         splash->SplashEnded().Add(*this, &GameManager::EndLogoScreen);
     } else {
         // The splash is missing or already over: without this the sound would stay muted.
-        endLogoOnFirstFrame = true;
+        EndLogoScreen();
     }
-}
-
-void GameManager::Start() {
-    if (endLogoOnFirstFrame) EndLogoScreen();
-    CheckNextDay();
 }
 
 void GameManager::Update() {

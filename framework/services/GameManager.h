@@ -5,10 +5,11 @@
 // switch and a few run-wide flags, and runs routines that no screen owns.
 //
 // Place it so that the overlay (CommonUI) sits on its object or among its
-// active children, and after PublishManager in the scene. At creation it
-// measures OfflineTime, finds the overlay, and waits for the start-up splash
-// to end (EndLogoScreen runs then, or on the first frame when no splash is up
-// at creation); on its first frame it counts the day.
+// active children, and after PublishManager in the scene. At creation it asks
+// to be kept across scene loads (its whole root, the overlay with it),
+// measures OfflineTime and finds the overlay. On its first frame, when the
+// scene's splash has awoken wherever it lies, it waits for the splash to end
+// (EndLogoScreen runs then, or at once when no splash is up) and counts the day.
 //
 // A stored last access in the future (the clock was once set ahead) would
 // stop the day counters until that date: it is set back to now, without
@@ -86,11 +87,12 @@ private:
     static void SetFlag(bool GameManager::*flag, bool value, std::string_view what);
     /// Sets a stored last access that lies after now back to now; true when it did.
     static bool MendFutureLastAccess();
+    /// Runs EndLogoScreen when the context's splash ends, or now when none is up.
+    void WaitForSplash();
 
     bool pause = false;
     bool continued = false, playing = false, matching = false, isGameOver = false;
     bool playedTodayGame = false;
-    bool endLogoOnFirstFrame = false;
 };
 
 }  // namespace Quorvel::Standard
