@@ -5,6 +5,7 @@
 #include "framework/services/StartupSplash.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -15,6 +16,16 @@
 namespace Quorvel::Standard {
 
 using namespace Engine;
+
+namespace {
+
+/// The pause switch of an engine context. It belongs to the context, not to
+/// the manager, so that it holds, and drives the time scale, with no manager.
+struct PauseSwitch {
+    bool paused = false;
+};
+
+}  // namespace
 
 void GameManager::Describe(FieldList<GameManager>&) {}
 
@@ -75,10 +86,9 @@ void GameManager::CheckNextDay() {
 }
 
 void GameManager::UpdateLastAccessAndSendNotification() {
-    ServiceSlot<GameManager>::Call("GameManager::UpdateLastAccessAndSendNotification", [](GameManager& manager) {
-        manager.CheckNextDay();
-        SaveDataManager::UpdateLastAccess();
-    });
+    // Both steps act on saved data only: they need no manager.
+    CheckNextDay();
+    SaveDataManager::UpdateLastAccess();
 }
 
 void GameManager::OnClickBackButton() {
@@ -107,15 +117,19 @@ void GameManager::RunOnStart() { Application::SetQuitRequestHandler(&GameManager
 bool GameManager::WantsToQuit() { return true; }
 
 bool GameManager::Pause() {
-    const GameManager* manager = Instance();
-    return manager && manager->pause;
+    const EngineContext* context = EngineContext::Active();
+    const PauseSwitch* pause = context ? context->Find<PauseSwitch>() : nullptr;
+    return pause && pause->paused;
 }
 
 void GameManager::SetPause(bool value) {
-    ServiceSlot<GameManager>::Call("GameManager::SetPause", [value](GameManager& manager) {
-        manager.pause = value;
-        Time::SetTimeScale(value ? 0.0f : 1.0f);
-    });
+    EngineContext* context = EngineContext::Active();
+    if (!context) {
+        Log::Warning("GameManager::SetPause(", value ? "true" : "false", ") ignored: no engine context is active");
+        return;
+    }
+    context->Ensure<PauseSwitch>().paused = value;
+    Time::SetTimeScale(value ? 0.0f : 1.0f);
 }
 
 bool GameManager::PlayedTodayGame() { return Flag(&GameManager::playedTodayGame); }

@@ -40,6 +40,7 @@ public:
     OverlayBackKey* commonUI = nullptr;
 
     /// True sets the time scale to 0; false sets it to 1, whatever it was.
+    /// The switch is the active engine context's: it works with no manager.
     [[nodiscard]] static bool Pause();
     static void SetPause(bool value);
     /// Run-wide flags a title may keep here (false without an instance); no
@@ -56,9 +57,11 @@ public:
     [[nodiscard]] static bool PlayedTodayGame();
     static void SetPlayedTodayGame(bool value);
 
-    /// Counts a new day of use when the last access lies before today.
-    void CheckNextDay();
-    /// CheckNextDay on the instance, then the last access set to now in any case.
+    /// Counts a new day of use when the last access lies before today. It acts
+    /// on saved data only, so it needs no instance.
+    static void CheckNextDay();
+    /// CheckNextDay, then the last access set to now in any case; with or
+    /// without an instance.
     static void UpdateLastAccessAndSendNotification();
     /// The back key: the overlay's dialogs first, then BackButtonAction.
     void OnClickBackButton();
@@ -90,7 +93,6 @@ private:
     /// Runs EndLogoScreen when the context's splash ends, or now when none is up.
     void WaitForSplash();
 
-    bool pause = false;
     bool continued = false, playing = false, matching = false, isGameOver = false;
     bool playedTodayGame = false;
 };

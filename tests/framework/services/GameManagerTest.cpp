@@ -185,7 +185,7 @@ TEST_F(Manager, PauseSetsTheTimeScaleAndUnpauseAlwaysRestoresOne) {
     EXPECT_EQ(Time::TimeScale(), 1.0f);
 }
 
-TEST_F(Manager, ASecondManagerDeactivatesItselfAndStaticsWithoutOneDoNothing) {
+TEST_F(Manager, ASecondManagerDeactivatesItselfAndTheFlagsGoWithTheFirst) {
     Start({2026, 7, 6, 9, 0});
     SceneObject& second = scene.CreateObject("Second");
     second.AddComponent<GameManager>();
@@ -197,9 +197,46 @@ TEST_F(Manager, ASecondManagerDeactivatesItselfAndStaticsWithoutOneDoNothing) {
     Frame();
     EXPECT_EQ(GameManager::Instance(), nullptr);
     EXPECT_FALSE(GameManager::Playing());
-    GameManager::SetPause(true);
-    EXPECT_EQ(Time::TimeScale(), 1.0f) << "no manager: nothing paused";
 }
+
+TEST_F(Manager, WithoutAManagerPauseStillDrivesTheTimeScale) {
+    GameManager::SetPause(true);
+    EXPECT_TRUE(GameManager::Pause());
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    GameManager::SetPause(false);
+    EXPECT_FALSE(GameManager::Pause());
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+}
+
+// Yesterday's last access, then the notification's update, with or without a manager.
+struct NotificationCase {
+    const char* name;
+    bool withManager;
+};
+class ManagerNotification : public Manager, public ::testing::WithParamInterface<NotificationCase> {};
+
+TEST_P(ManagerNotification, CountsTheNewDayAndMovesTheLastAccessToNow) {
+    SaveLastAccess({2026, 7, 5, 20, 0});
+    SaveDataManager::SetAccessDayNum(10);
+    if (GetParam().withManager) {
+        Start({2026, 7, 5, 22, 0});
+        ASSERT_EQ(SaveDataManager::AccessDayNum(), 10) << "the same day at the start";
+    } else {
+        PlaceDeployment();
+    }
+    clock.Set({2026, 7, 6, 9, 15});
+    GameManager::UpdateLastAccessAndSendNotification();
+    EXPECT_EQ(SaveDataManager::AccessDayNum(), 11);
+    clock.Set({2026, 7, 6, 11, 40});
+    GameManager::UpdateLastAccessAndSendNotification();
+    EXPECT_EQ(SaveDataManager::AccessDayNum(), 11) << "a day is counted once";
+    EXPECT_EQ(SaveDataManager::LastAccessDateTime(), (DateTime{2026, 7, 6, 11, 40})) << "the last access is now in any case";
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, ManagerNotification,
+                         ::testing::Values(NotificationCase{"WithAManager", true}, NotificationCase{"WithoutOne", false}),
+                         Testing::CaseName());
 
 TEST_F(Manager, ClosingTheWindowAsksTheManagerWhoseStartUpHookGrantsIt) {
     Application::SetQuitRequestHandler([] { return false; });
