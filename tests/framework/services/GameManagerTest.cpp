@@ -17,6 +17,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/storage/Prefs.h"
 #include "tests/common/CaseName.h"
 #include "tests/framework/services/ServicesFixture.h"
 
@@ -131,12 +132,23 @@ TEST_F(Manager, ALastAccessInTheFutureIsSetToNowWithoutCountingADay) {
     SaveLastAccess({2031, 1, 1, 0, 0});
     SaveDataManager::SetAccessDayNum(10);
     Start({2026, 7, 6, 11, 30});
+    EXPECT_EQ(log.Count(LogLevel::Warning, "lies after now"), 1);
     EXPECT_EQ(SaveDataManager::OfflineTime().milliseconds, 0);
     EXPECT_EQ(SaveDataManager::LastAccessDateTime(), (DateTime{2026, 7, 6, 11, 30}));
     EXPECT_EQ(SaveDataManager::AccessDayNum(), 10);
     clock.Set({2026, 7, 7, 9, 0});
     manager->CheckNextDay();
     EXPECT_EQ(SaveDataManager::AccessDayNum(), 11) << "the next day counts again";
+}
+
+TEST_F(Manager, NothingStoredWithTheReleaseAheadIsNoFutureLastAccessAndChangesNothing) {
+    Start({2026, 6, 10, 12, 0});  // five days before the shipped release date
+    EXPECT_EQ(log.Count(LogLevel::Warning, "lies after now"), 0);
+    EXPECT_FALSE(Prefs::HasKey("LastAccessYear")) << "the default last access is not stored";
+    EXPECT_EQ(SaveDataManager::LastAccessDateTime(), (DateTime{2026, 6, 15, 0, 0}));
+    EXPECT_EQ(SaveDataManager::AccessDayNum(), 0);
+    EXPECT_EQ(SaveDataManager::AccessDayInRowNum(), 1);
+    EXPECT_EQ(SaveDataManager::OfflineTime().milliseconds, 0);
 }
 
 TEST_F(Manager, TheBackKeyGoesToTheOverlayFirstThenToTheBackAction) {
