@@ -1,6 +1,7 @@
 // The application manager: the day counters and the time away on a hand-set
 // clock, a last access in the future, the back key's order, the end of the
-// start-up splash, pause, what a second manager does, routines that outlive their screens and the quit request.
+// start-up splash, pause and the day's notification with or without a manager,
+// what a second manager does, routines that outlive their screens and the quit request.
 
 #include <gtest/gtest.h>
 
