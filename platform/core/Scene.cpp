@@ -84,6 +84,7 @@ SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         object.transform.parent = parent;
         parent->children.push_back(&object.transform);
+        object.transform.MarkWorldStale();
     }
     OnActiveChanged(object);
     return object;
@@ -131,6 +132,7 @@ SceneObject& Scene::InstantiateTree(const SceneObject& original, Transform* pare
     if (parent) {
         copy.transform.parent = parent;
         parent->children.push_back(&copy.transform);
+        copy.transform.MarkWorldStale();
     }
     // Placement is set before activation so that Awake sees the final position.
     if (position && rotation) copy.transform.SetPositionAndRotation(*position, *rotation);
@@ -338,6 +340,7 @@ void Scene::RemoveNow(SceneObject& object) {
     if (Transform* parent = object.transform.parent) {
         std::erase(parent->children, &object.transform);
         object.transform.parent = nullptr;
+        object.transform.MarkWorldStale();
     }
     for (SceneObject* o : postOrder) {
         for (const auto& component : o->components) Unregister(*component);

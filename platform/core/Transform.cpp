@@ -101,11 +101,55 @@ void Transform::SetLocalPositionAndRotation(const Vec3& position, const Quat& ro
     MarkChanged();
 }
 
-Vec3 Transform::Position() const { return parent ? parent->TransformPoint(localPosition) : localPosition; }
+void Transform::RefreshWorld() const {
+    if (!worldStale) return;
+    if (parent) {
+        parent->RefreshWorld();
+        localToWorld = parent->localToWorld * LocalMatrix();
+        worldRotation = parent->worldRotation * localRotation;
+        worldScale = parent->worldScale * localScale;
+    } else {
+        localToWorld = LocalMatrix();
+        worldRotation = localRotation;
+        worldScale = localScale;
+    }
+    worldStale = false;
+}
 
-Quat Transform::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+namespace {
+// 1 / s, with a zero scale mapping every point onto the plane it flattens to.
+float SafeReciprocal(float s) { return s != 0 ? 1.0f / s : 0.0f; }
+}  // namespace
 
-Vec3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }
+void Transform::RefreshInverse() const {
+    if (!inverseStale) return;
+    // Inverse of the parent chain, then of this level: unscale(unrotate(p - localPosition)).
+    Mat4 inverse = glm::scale(Mat4(1.0f), Vec3(SafeReciprocal(localScale.x), SafeReciprocal(localScale.y),
+                                                SafeReciprocal(localScale.z)));
+    inverse = inverse * glm::mat4_cast(glm::inverse(localRotation));
+    inverse = glm::translate(inverse, -localPosition);
+    if (parent) {
+        parent->RefreshInverse();
+        inverse = inverse * parent->worldToLocal;
+    }
+    worldToLocal = inverse;
+    inverseStale = false;
+}
+
+Vec3 Transform::Position() const {
+    RefreshWorld();
+    return Vec3(localToWorld[3]);
+}
+
+Quat Transform::Rotation() const {
+    RefreshWorld();
+    return worldRotation;
+}
+
+Vec3 Transform::LossyScale() const {
+    RefreshWorld();
+    return worldScale;
+}
 
 void Transform::SetPosition(const Vec3& world) { SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world); }
 
@@ -124,20 +168,21 @@ Mat4 Transform::LocalMatrix() const {
     return glm::scale(m, localScale);
 }
 
-Mat4 Transform::LocalToWorldMatrix() const { return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix(); }
+Mat4 Transform::LocalToWorldMatrix() const {
+    RefreshWorld();
+    return localToWorld;
+}
 
 Mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-    const Vec3 p = localRotation * (localScale * local) + localPosition;
-    return parent ? parent->TransformPoint(p) : p;
+    RefreshWorld();
+    return Vec3(localToWorld * Vec4(local, 1.0f));
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    const Vec3 unrotated = glm::inverse(localRotation) * (inParent - localPosition);
-    return Vec3(localScale.x != 0 ? unrotated.x / localScale.x : 0.0f, localScale.y != 0 ? unrotated.y / localScale.y : 0.0f,
-                localScale.z != 0 ? unrotated.z / localScale.z : 0.0f);
+    RefreshInverse();
+    return Vec3(worldToLocal * Vec4(world, 1.0f));
 }
 
 namespace {
@@ -147,9 +192,17 @@ std::atomic<std::uint64_t> changeCount{0};
 
 std::uint64_t Transform::ChangeCount() { return changeCount.load(std::memory_order_relaxed); }
 
+void Transform::MarkWorldStale() {
+    worldStale = true;
+    inverseStale = true;
+    for (Transform* child : children) child->MarkWorldStale();
+}
+
 void Transform::MarkChanged() {
     changeCount.fetch_add(1, std::memory_order_relaxed);
     changed = true;
+    worldStale = true;
+    inverseStale = true;
     ++version;
     for (Transform* child : children) child->MarkChanged();
 }

@@ -3,6 +3,11 @@
 // its parent, the parent and children links, and world conversions. Every
 // change of placement or parent sets the changed mark on the transform and all
 // its descendants; only callers clear it.
+//
+// The world placement is cached: a change marks the transform and its
+// descendants stale, and the first world query after it recomputes the cache
+// from the parent's (itself cached), so a chain of queries on an unmoved
+// hierarchy costs one matrix product each instead of a walk up the parents.
 
 #include <cstdint>
 #include <string_view>
@@ -90,6 +95,12 @@ public:
 private:
     friend class Scene;
     void MarkChanged();
+    /// Marks the cached world placement of this transform and its descendants
+    /// stale, for the scene's own re-linking of parents (which is no placement change).
+    void MarkWorldStale();
+    /// Brings the cached world placement up to date with the chain above.
+    void RefreshWorld() const;
+    void RefreshInverse() const;
 
     SceneObject* owner;
     Transform* parent = nullptr;
@@ -99,6 +110,14 @@ private:
     Vec3 localScale{1.0f};
     bool changed = true;
     std::uint64_t version = 1;
+
+    // World placement, valid while !worldStale; the inverse while !inverseStale.
+    mutable bool worldStale = true;
+    mutable bool inverseStale = true;
+    mutable Mat4 localToWorld{1.0f};
+    mutable Mat4 worldToLocal{1.0f};
+    mutable Quat worldRotation = IdentityQuat();
+    mutable Vec3 worldScale{1.0f};
 };
 
 }  // namespace Engine

@@ -173,3 +173,41 @@ TEST_F(TransformTest, ParentingIntoOwnSubtreeIsRefused) {
     Testing::AssertHookGuard guard;
     EXPECT_THROW(parent.GetTransform().SetParent(&child.GetTransform()), Testing::AssertionFailure);
 }
+
+// World placement is cached: every way an ancestor's placement or the chain
+// can change must reach a descendant that was already queried.
+TEST_F(TransformTest, CachedWorldPlacementFollowsEveryChangeAbove) {
+    Transform& p = parent.GetTransform();
+    Transform& c = child.GetTransform();
+    SceneObject& grandchild = scene.CreateObject("grandchild", &c);
+    Transform& g = grandchild.GetTransform();
+    g.SetLocalPosition({0, 0, 1});
+    ExpectNear(g.Position(), {0, 0, 1});
+    ExpectNear(g.InverseTransformPoint({0, 0, 1}), {0, 0, 0});
+
+    p.SetLocalPosition({5, 0, 0});
+    ExpectNear(g.Position(), {5, 0, 1});
+    ExpectNear(g.InverseTransformPoint({5, 0, 1}), {0, 0, 0});
+    p.SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(g.Position(), {6, 0, 0});
+    ExpectNear(g.Forward(), {1, 0, 0});
+    c.SetLocalScale({3, 3, 3});
+    ExpectNear(g.Position(), {8, 0, 0});
+    ExpectNear(g.LossyScale(), {3, 3, 3});
+    ExpectNear(g.InverseTransformPoint({8, 0, 0}), {0, 0, 0});
+
+    // A flattened axis maps every point onto the plane instead of dividing by zero.
+    c.SetLocalScale({3, 0, 3});
+    ExpectNear(c.InverseTransformPoint({5, 7, 0}), {0, 0, 0});
+    c.SetLocalScale({3, 3, 3});
+
+    // Re-parenting without keeping the world placement reaches the cached
+    // grandchild, and a child made under it starts from its current placement.
+    SceneObject& other = scene.CreateObject("other");
+    other.GetTransform().SetLocalPosition({0, 10, 0});
+    c.SetParent(&other.GetTransform(), false);
+    ExpectNear(g.Position(), {0, 10, 3});
+    SceneObject& made = scene.CreateObject("made", &g);
+    made.GetTransform().SetLocalPosition({1, 0, 0});
+    ExpectNear(made.GetTransform().Position(), {3, 10, 3});
+}
