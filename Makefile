@@ -4,12 +4,14 @@
 BUILD_DIR ?= build
 ASAN_DIR  ?= build-asan
 FUZZ_DIR  ?= build-fuzz
+# Where `make install` puts the programs (bin/) and what they use (share/).
+PREFIX    ?= /usr/local
 # Inputs each fuzz target runs in `make fuzz` (a count, not a time, so runs repeat).
 FUZZ_RUNS ?= 20000
 JOBS      ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test deps build sanitize fuzz bench clean
+.PHONY: run test deps build install sanitize fuzz bench clean
 
 run: build
 	./$(BUILD_DIR)/app/sinkhole $(ARGS)
@@ -23,6 +25,9 @@ deps:
 build: deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 sanitize: deps
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DSINKHOLE_SANITIZE=ON -DSINKHOLE_BENCH=OFF

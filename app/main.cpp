@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/CloseStream.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
 #include "app/gallery/GalleryStart.h"
 #include "platform/files/AppPaths.h"
+#include "platform/files/CloseStream.h"
 #include "platform/files/Files.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/window/Window.h"
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     const int code = Run(parsed.options);
     // Output still buffered is written now; a write that failed before (a full disk,
     // a closed pipe) is reported here too, so it never passes as success.
-    if (const Engine::Result<void> closed = App::CloseStream(stdout, "the output"); !closed) {
+    if (const Engine::Result<void> closed = Engine::CloseStream(stdout, "the output"); !closed) {
         std::fprintf(stderr, "sinkhole: %s\n", closed.ErrorText().c_str());
         return 1;
     }

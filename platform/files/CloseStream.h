@@ -7,10 +7,10 @@
 
 #include "platform/core/Result.h"
 
-namespace App {
+namespace Engine {
 
 /// Closes `stream` (named `what` in the error) and fails when the close or any
 /// earlier write to it failed. The stream is closed either way.
-Engine::Result<void> CloseStream(std::FILE* stream, const std::string& what);
+Result<void> CloseStream(std::FILE* stream, const std::string& what);
 
-}  // namespace App
+}  // namespace Engine

@@ -1,4 +1,4 @@
-#include "app/CloseStream.h"
+#include "platform/files/CloseStream.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@
 #include "tests/common/CaseName.h"
 #include "tests/platform/files/TempFolder.h"
 
-namespace App {
+namespace Engine {
 namespace {
 
 TEST(CloseStream, AFileThatTookEverythingIsSuccess) {
-    Engine::TempFolder folder;
+    TempFolder folder;
     const std::string path = (folder / "out.txt").string();
     std::FILE* file = std::fopen(path.c_str(), "w");
     ASSERT_NE(file, nullptr);
     ASSERT_GT(std::fputs("all of it\n", file), 0);
-    const Engine::Result<void> closed = CloseStream(file, "the output");
+    const Result<void> closed = CloseStream(file, "the output");
     EXPECT_TRUE(closed.Ok()) << closed.ErrorText();
 }
 
@@ -36,7 +36,7 @@ TEST_P(CloseStreamFull, AFullDeviceFailsWhetherTheWriteOrTheCloseSawIt) {
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(std::setvbuf(file, nullptr, GetParam().buffering, BUFSIZ), 0);
     std::fputs("lost\n", file);
-    const Engine::Result<void> closed = CloseStream(file, "the picture");
+    const Result<void> closed = CloseStream(file, "the picture");
     ASSERT_FALSE(closed.Ok());
     EXPECT_EQ(closed.ErrorText(), GetParam().expected);
 }
@@ -47,4 +47,4 @@ INSTANTIATE_TEST_SUITE_P(Buffering, CloseStreamFull,
                          Testing::CaseName());
 
 }  // namespace
-}  // namespace App
+}  // namespace Engine
