@@ -179,8 +179,10 @@ void GalleryMenu::ShowMenuPage(int index) {
         if (SceneObject* entry = entryObjects[i].Get()) entry->SetActive(static_cast<int>(i) / shownPerPage == menuPage);
     }
     if (SceneObject* bar = pager.Get()) bar->SetActive(count > 1);
-    if (Button* previous = previousButton.Get()) previous->Object().SetActive(menuPage > 0);
-    if (Button* next = nextButton.Get()) next->Object().SetActive(menuPage + 1 < count);
+    // Both buttons keep their places, so the page number stands centred between
+    // them; one with no page to go to is shown disabled.
+    if (Button* previous = previousButton.Get()) previous->SetInteractable(menuPage > 0);
+    if (Button* next = nextButton.Get()) next->SetInteractable(menuPage + 1 < count);
     if (Text* number = pageNumber.Get()) {
         number->SetText("Page " + std::to_string(menuPage + 1) + " of " + std::to_string(count));
     }

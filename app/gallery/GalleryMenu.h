@@ -11,8 +11,8 @@
 // The entries are shown a menu page at a time: as many grid rows and columns
 // as fit the entry area, so every entry shown is whole, also after the window
 // is resized. The pager below them has "‹ Previous" and "Next ›"
-// buttons (each hidden where there is no page to go to) and a "Page 2 of 3"
-// text; it is hidden while all entries fit on one menu page.
+// buttons (each disabled where there is no page to go to) with a "Page 2 of 3"
+// text centred between them; it is hidden while all entries fit on one menu page.
 
 #include <string>
 #include <string_view>

@@ -16,6 +16,8 @@ constexpr float Slack = 1e-3f;
 
 bool IsSpace(char32_t c) { return c == U' '; }
 
+constexpr char32_t Ellipsis = U'\u2026';
+
 }  // namespace
 
 TextGenerator::Metrics TextGenerator::MetricsAt(int size, const TextSettings& settings) const {
@@ -94,6 +96,15 @@ std::size_t TextGenerator::LinesThatFit(const Metrics& metrics, float height) co
     return 1 + static_cast<std::size_t>(std::floor((height + Slack - first) / metrics.lineHeight));
 }
 
+void TextGenerator::EndWithEllipsis(Line& line, float ellipsisAdvance, float maxWidth) const {
+    line.ellipsis = true;
+    // The line's own trailing spaces are no part of its width; a space left before "…" is dropped too.
+    while (line.end > line.begin && (LineWidth(line.begin, line.end) + ellipsisAdvance > maxWidth || IsSpace(codepoints[line.end - 1]))) {
+        --line.end;
+    }
+    line.width = LineWidth(line.begin, line.end) + ellipsisAdvance;
+}
+
 int TextGenerator::BestFitSize(const TextSettings& settings, const Rect& rect) {
     int low = std::max(1, std::min(settings.minSize, settings.maxSize));
     int high = std::max(low, settings.maxSize);
@@ -115,6 +126,7 @@ int TextGenerator::BestFitSize(const TextSettings& settings, const Rect& rect) {
 int TextGenerator::Populate(std::string_view text, const TextSettings& settings, const Rect& rect, std::vector<UIVertex>& out) {
     DecodeUtf8(text, codepoints);
     std::erase(codepoints, U'\r');
+    cut = false;
     if (!settings.font || codepoints.empty()) return settings.fontSize;
 
     const int size = settings.bestFit ? BestFitSize(settings, rect) : settings.fontSize;
@@ -122,9 +134,25 @@ int TextGenerator::Populate(std::string_view text, const TextSettings& settings,
     BreakLines(metrics, settings, rect);
     std::size_t visible = lines.size();
     if (settings.verticalOverflow == VerticalWrapMode::Truncate) visible = std::min(visible, LinesThatFit(metrics, rect.Height()));
+    cut = visible < lines.size();
     if (visible == 0) return size;
 
     Font& font = *settings.font;
+    if (settings.ellipsis) {
+        const float ellipsisAdvance = font.Advance(Ellipsis, metrics.pixelSize, settings.style) * metrics.unitsPerPixel;
+        const float maxWidth = rect.Width() + Slack;
+        for (std::size_t k = 0; k < visible; ++k) {
+            Line& line = lines[k];
+            // Only the last line shown stands for the lines left out below it.
+            if (line.width > maxWidth || (cut && k + 1 == visible)) {
+                const std::size_t whole = line.end;
+                EndWithEllipsis(line, ellipsisAdvance, maxWidth);
+                cut = cut || line.end < whole;
+            }
+        }
+        const char32_t mark = Ellipsis;
+        font.RequestCodepoints(std::span<const char32_t>(&mark, 1), metrics.pixelSize, settings.style);
+    }
     const std::span<const char32_t> all(codepoints);
     for (std::size_t k = 0; k < visible; ++k) {
         font.RequestCodepoints(all.subspan(lines[k].begin, lines[k].end - lines[k].begin), metrics.pixelSize, settings.style);
@@ -141,8 +169,10 @@ int TextGenerator::Populate(std::string_view text, const TextSettings& settings,
         const Line& line = lines[k];
         const float baseline = top - metrics.ascent - static_cast<float>(k) * metrics.lineHeight;
         float pen = rect.Min().x + (rect.Width() - line.width) * horizontal;
-        for (std::size_t i = line.begin; i < line.end; ++i) {
-            if (font.GetCharacterInfo(codepoints[i], glyph, metrics.pixelSize, settings.style) && glyph.Width() > 0 &&
+        const std::size_t last = line.ellipsis ? line.end + 1 : line.end;
+        for (std::size_t i = line.begin; i < last; ++i) {
+            const char32_t c = i < line.end ? codepoints[i] : Ellipsis;
+            if (font.GetCharacterInfo(c, glyph, metrics.pixelSize, settings.style) && glyph.Width() > 0 &&
                 glyph.Height() > 0) {
                 const float x0 = pen + static_cast<float>(glyph.minX) * scale;
                 const float x1 = pen + static_cast<float>(glyph.maxX) * scale;
@@ -161,7 +191,7 @@ int TextGenerator::Populate(std::string_view text, const TextSettings& settings,
                 v.uv = glyph.uvBottomLeft;
                 out.push_back(v);
             }
-            pen += advances[i];
+            if (i < line.end) pen += advances[i];
         }
     }
     return size;

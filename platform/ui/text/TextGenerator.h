@@ -1,8 +1,9 @@
 #pragma once
 // Lays a string out in a rectangle as glyph quads: line breaks at spaces (or
 // inside a word that does not fit a line by itself), alignment, line spacing,
-// truncation of lines below the rectangle, and best fit (the largest size in a
-// range at which the text fits whole). Sizes are in canvas units; glyphs are
+// truncation of lines below the rectangle, best fit (the largest size in a
+// range at which the text fits whole) and an ellipsis that marks a text cut
+// to fit (the last line shown ends in "…"). Sizes are in canvas units; glyphs are
 // rendered at the size times the canvas's pixels per unit so that they stay
 // sharp on a scaled canvas. The generator keeps its working buffers between
 // calls, so laying out again allocates nothing once they are large enough.
@@ -45,6 +46,10 @@ struct TextSettings {
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     bool bestFit = false;
+    /// A text that does not fit whole (lines left out below the rectangle, or
+    /// a line wider than it under horizontal Overflow) ends its last line
+    /// shown in "…", with as much of that line before it as fits the width.
+    bool ellipsis = false;
     int minSize = 10;
     int maxSize = 40;
     /// Screen pixels per canvas unit.
@@ -58,12 +63,17 @@ public:
     /// bottom-right, bottom-left per glyph; glyphs without pixels, like spaces,
     /// get none) and returns the font size used. Asks the font for the glyphs.
     int Populate(std::string_view text, const TextSettings& settings, const Rect& rect, std::vector<UIVertex>& out);
+    /// Whether the last Populate left part of the text out: lines below the
+    /// rectangle, or (with the ellipsis) characters of a line cut to fit.
+    [[nodiscard]] bool Cut() const { return cut; }
 
 private:
     struct Line {
         std::size_t begin;
         std::size_t end;
         float width;
+        /// The line is cut and drawn with "…" after its characters.
+        bool ellipsis = false;
     };
     struct Metrics {
         int pixelSize;
@@ -79,10 +89,13 @@ private:
     float LineWidth(std::size_t begin, std::size_t end) const;
     int BestFitSize(const TextSettings& settings, const Rect& rect);
     std::size_t LinesThatFit(const Metrics& metrics, float height) const;
+    /// Shortens `line` until its characters and "…" after them fit `maxWidth`.
+    void EndWithEllipsis(Line& line, float ellipsisAdvance, float maxWidth) const;
 
     std::vector<char32_t> codepoints;
     std::vector<float> advances;
     std::vector<Line> lines;
+    bool cut = false;
 };
 
 }  // namespace Engine

@@ -18,6 +18,7 @@ void Text::Describe(FieldList<Text>& f) {
     f.Field("resizeTextForBestFit", &Text::resizeTextForBestFit, false);
     f.Field("resizeTextMinSize", &Text::resizeTextMinSize, 10).Range(1, 500);
     f.Field("resizeTextMaxSize", &Text::resizeTextMaxSize, 40).Range(1, 500);
+    f.Field("ellipsis", &Text::ellipsis, false);
 }
 
 void Text::SetText(std::string value) {
@@ -79,6 +80,11 @@ void Text::SetResizeTextMaxSize(int value) {
     Changed();
 }
 
+void Text::SetEllipsis(bool value) {
+    ellipsis = value;
+    Changed();
+}
+
 void Text::OnEnable() {
     listening = true;
     Subscribe();
@@ -128,6 +134,7 @@ void Text::PopulateMesh(std::vector<UIVertex>& vertices, const Rect& rect) {
     settings.bestFit = resizeTextForBestFit;
     settings.minSize = resizeTextMinSize;
     settings.maxSize = resizeTextMaxSize;
+    settings.ellipsis = ellipsis;
     settings.pixelsPerUnit = PixelsPerUnit();
     settings.color = GetColor().ToColor32();
     populating = true;

@@ -50,9 +50,14 @@ public:
     void SetResizeTextMinSize(int value);
     int ResizeTextMaxSize() const { return resizeTextMaxSize; }
     void SetResizeTextMaxSize(int value);
+    /// A text cut to fit its rectangle ends in "…" (see TextSettings::ellipsis).
+    bool Ellipsis() const { return ellipsis; }
+    void SetEllipsis(bool value);
 
     /// The size the last build used (differs from FontSize with best fit).
     int FittedFontSize() const { return fittedFontSize; }
+    /// Whether the last build left part of the text out (see TextGenerator::Cut).
+    bool Cut() const { return generator.Cut(); }
 
     const Texture* MainTexture() const override { return font ? font->GetTexture().get() : nullptr; }
 
@@ -79,6 +84,7 @@ private:
     bool resizeTextForBestFit;
     int resizeTextMinSize;
     int resizeTextMaxSize;
+    bool ellipsis;
 
     TextGenerator generator;
     int fittedFontSize = 0;

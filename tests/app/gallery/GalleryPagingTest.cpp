@@ -12,6 +12,8 @@
 #include "app/gallery/GalleryMenu.h"
 #include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/app/gallery/GalleryRun.h"
 #include "tests/common/CaseName.h"
 
@@ -77,6 +79,28 @@ protected:
         return names;
     }
     bool Shown(const std::string& path) { return Find(path).ActiveInHierarchy(); }
+    /// Shown and clickable.
+    bool Usable(const std::string& path) {
+        return Shown(path) && Find(path).GetComponent<Engine::Button>()->IsInteractable();
+    }
+    /// Both pager buttons stand in their places, and the number's glyphs are
+    /// centred between them.
+    void ExpectPageNumberCentredBetweenTheButtons() {
+        ASSERT_TRUE(Shown("Menu/Pager/Previous") && Shown("Menu/Pager/Next"));
+        const Box previous = BoxOf(Find("Menu/Pager/Previous"));
+        const Box next = BoxOf(Find("Menu/Pager/Next"));
+        Engine::Text& number = *Find("Menu/Pager/PageNumber").GetComponent<Engine::Text>();
+        float left = 1e9f, right = -1e9f;
+        for (const Engine::UIVertex& v : number.Mesh()) {
+            const float x = number.GetTransform().TransformPoint(v.position).x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        ASSERT_LT(left, right) << "the page number draws nothing";
+        EXPECT_GT(left, previous.right);
+        EXPECT_LT(right, next.left);
+        EXPECT_NEAR((left + right) / 2, (previous.right + next.left) / 2, 2.0f) << "the page number stands off centre";
+    }
     std::string PageNumber() { return TextOf("Menu/Pager/PageNumber"); }
 
     /// Every entry shown lies inside the entry area, and the area has no room
@@ -117,8 +141,9 @@ TEST_F(GalleryPaging, NextShowsEveryEntryOnExactlyOneMenuPageAndPreviousGoesBack
         EXPECT_EQ(menu->MenuPage(), page);
         EXPECT_TRUE(Shown("Menu/Pager"));
         EXPECT_EQ(PageNumber(), "Page " + std::to_string(page + 1) + " of 3");
-        EXPECT_EQ(Shown("Menu/Pager/Previous"), page > 0);
-        EXPECT_EQ(Shown("Menu/Pager/Next"), page < count - 1);
+        EXPECT_EQ(Usable("Menu/Pager/Previous"), page > 0);
+        EXPECT_EQ(Usable("Menu/Pager/Next"), page < count - 1);
+        ExpectPageNumberCentredBetweenTheButtons();
         const std::vector<std::string> shown = ShownEntries();
         EXPECT_EQ(shown.size(), page < count - 1 ? static_cast<std::size_t>(perPage) : 3u);
         if (page < count - 1) ExpectWholeRowsThatFill();
@@ -133,7 +158,9 @@ TEST_F(GalleryPaging, NextShowsEveryEntryOnExactlyOneMenuPageAndPreviousGoesBack
     EXPECT_EQ(ShownEntries(), Names(static_cast<std::size_t>(perPage), static_cast<std::size_t>(perPage)));
     Click(Find("Menu/Pager/Previous"));
     EXPECT_EQ(PageNumber(), "Page 1 of 3");
-    EXPECT_FALSE(Shown("Menu/Pager/Previous"));
+    EXPECT_FALSE(Usable("Menu/Pager/Previous"));
+    Click(Find("Menu/Pager/Previous"));
+    EXPECT_EQ(menu->MenuPage(), 0) << "a disabled button does nothing";
     EXPECT_EQ(ShownEntries(), Names(0, static_cast<std::size_t>(perPage)));
 }
 
@@ -203,7 +230,7 @@ TEST_F(GalleryPaging, ThePagerIsShownOnlyWhenTheEntriesNeedMoreThanOneMenuPage) 
         EXPECT_EQ(ShownEntries(), Names(0, static_cast<std::size_t>(perPage)));
         if (c.menuPages > 1) {
             EXPECT_EQ(PageNumber(), "Page 1 of 2");
-            EXPECT_TRUE(Shown("Menu/Pager/Next"));
+            EXPECT_TRUE(Usable("Menu/Pager/Next"));
         }
     }
 }

@@ -33,6 +33,15 @@ std::string LoadError(const std::string& text) {
     return "no error";
 }
 
+/// The cubic Hermite value between (t0, v0) leaving at slope m0 and (t1, v1)
+/// arriving at slope m1, in double from the textbook basis.
+double Hermite(double t0, double v0, double m0, double t1, double v1, double m1, double t) {
+    const double span = t1 - t0;
+    const double s = (t - t0) / span;
+    return (2 * s * s * s - 3 * s * s + 1) * v0 + (s * s * s - 2 * s * s + s) * span * m0 +
+           (-2 * s * s * s + 3 * s * s) * v1 + (s * s * s - s * s) * span * m1;
+}
+
 }  // namespace
 
 TEST(AnimationCurve, WithoutKeysTheTimeIsTheValue) {
@@ -61,6 +70,17 @@ TEST(AnimationCurve, EvaluatesCubicHermiteSegmentsAndHoldsTheEndsOutside) {
     EXPECT_NEAR(bump.Evaluate(0.25f), 0.125f * 2.0f + 0.5f, 1e-6f);
     EXPECT_NEAR(bump.Evaluate(0.75f), 0.5f, 1e-6f);
     EXPECT_EQ(bump.Evaluate(0.5f), 1.0f);
+}
+
+TEST(AnimationCurve, ASegmentLeavesAtItsFirstKeysOutSlopeAndArrivesAtTheNextKeysInSlope) {
+    // Every key has different slopes on its two sides, so taking the wrong side anywhere shows.
+    const AnimationCurve curve{{0.0f, 0.0f, 5.0f, 1.0f}, {1.0f, 2.0f, -3.0f, 7.0f}, {3.0f, 1.0f, 0.5f, -2.0f}};
+    for (const float t : {0.25f, 0.5f, 0.8f}) {
+        EXPECT_NEAR(curve.Evaluate(t), Hermite(0, 0, 1, 1, 2, -3, t), 1e-5) << "first segment at " << t;
+    }
+    for (const float t : {1.5f, 2.0f, 2.75f}) {
+        EXPECT_NEAR(curve.Evaluate(t), Hermite(1, 2, 7, 3, 1, 0.5, t), 1e-5) << "second segment at " << t;
+    }
 }
 
 TEST(AnimationCurve, CopiesShareTheirKeys) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/TemplateLoader.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/framework/animation/AnimationFixture.h"
 
@@ -55,6 +57,25 @@ TEST_F(NumberCount, CountsDownFromTheNumberShown) {
     EXPECT_EQ(seen, (std::vector<int>{10, 8, 7, 6, 5, 3, 2, 1, 0}));
     number->Init(-10);
     EXPECT_EQ(Watch(0, 3), (std::vector<int>{-10, -8, -7})) << "toward zero from below as well";
+}
+
+TEST_F(NumberCount, ContentWithoutAnimTimeCountsForAFifthOfASecond) {
+    Result<TemplateRef> loaded = LoadTemplate(
+        Json::parse(R"({"name": "Score", "components": [{"type": "Text"}, {"type": "UINumberAnimation"}]})"), "Score",
+        "ui/score.json");
+    ASSERT_TRUE(loaded) << loaded.ErrorText();
+    SceneObject& score = scene.Instantiate(*loaded.Value()->Root(), &canvas.GetTransform());
+    auto& count = *score.GetComponent<UINumberAnimation>();
+    const Text& shown = *score.GetComponent<Text>();
+    count.Init(0);
+    count.StartAnimation(100);
+    // 0.2 s is 12.8 frames of 1/64 s: 100 * 6 / 12.8 = 46.875, 100 * 12 / 12.8 = 93.75.
+    Ticks(6);
+    EXPECT_EQ(shown.GetText(), "46");
+    Ticks(6);
+    EXPECT_EQ(shown.GetText(), "93");
+    Ticks();
+    EXPECT_EQ(shown.GetText(), "100");
 }
 
 TEST_F(NumberCount, WithAnimTimeZeroTheTargetShowsOnTheFirstFrameAfterTheDelay) {

@@ -108,9 +108,11 @@ TEST_P(PageDotsMove, StepsAndStopsAtTheEndsWithoutRedrawing) {
     ListIndicator& dots = MakeIndicator();
     dots.Init(4);
     dots.Show(GetParam().from);
+    log.Clear();
     dots.Move(GetParam().right);
     EXPECT_EQ(dots.selectedIndex, GetParam().index);
     EXPECT_EQ(Colours(dots), GetParam().shown);
+    EXPECT_TRUE(log.Lines().empty()) << "a step never asks for a dot outside the list: " << log.Lines().front().message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PageDotsMove,

@@ -82,6 +82,23 @@ TEST_F(ResolutionResolverTest, ZeroSettingsKeepTheLayoutAndAnInsetOverridesTheSi
     EXPECT_EQ(bar.GetTransform().LocalScale(), Vec3(1.0f)) << "a scale of 0 leaves the scale";
 }
 
+TEST_F(ResolutionResolverTest, EachInsetMovesItsOwnEdge) {
+    // Stretched over the whole canvas; four distinct insets, so any edge taking another's value shows.
+    SceneObject& panel = Create(R"({
+      "name": "Panel",
+      "components": [
+        { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
+        { "type": "ResolutionResolver",
+          "standard": { "OffsetHorizontal": [10, 30], "OffsetVertical": [40, 70] } }
+      ]
+    })");
+    const RectTransform& rect = *panel.GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(rect.OffsetMin().x, 10.0f) << "left: OffsetHorizontal.x";
+    EXPECT_FLOAT_EQ(rect.OffsetMax().x, -30.0f) << "right: OffsetHorizontal.y";
+    EXPECT_FLOAT_EQ(rect.OffsetMax().y, -40.0f) << "top: OffsetVertical.x";
+    EXPECT_FLOAT_EQ(rect.OffsetMin().y, 70.0f) << "bottom: OffsetVertical.y";
+}
+
 TEST_F(ResolutionResolverTest, PosKeepsTheLaidOutXWhenItsXIsZero) {
     SceneObject& badge = Create(R"({
       "name": "Badge",

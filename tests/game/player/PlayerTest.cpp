@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/player/PlayerCtrl.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Layers.h"
 #include "platform/graphics/Screen.h"
 #include "platform/physics/BoxCollider.h"
@@ -47,6 +48,9 @@ protected:
         playerObject.SetActive(false);
         muzzle = &scene.CreateObject("Muzzle", &playerObject.GetTransform());
         muzzle->GetTransform().SetLocalPosition({0.0f, 1.5f, 0.6f});
+        animator = playerObject.AddComponent<Animator>();
+        animator->states = {"Idle", "Shot", "Death", "Dance"};
+        animator->initialState = "Idle";
         player = playerObject.AddComponent<PlayerCtrl>();
         player->previewHole = preview;
         player->holeParents = hole;
@@ -101,6 +105,7 @@ protected:
     SceneObject* previous = nullptr;
     SceneObject* preview = nullptr;
     SceneObject* muzzle = nullptr;
+    Animator* animator = nullptr;
     PlayerCtrl* player = nullptr;
     std::vector<float> reloads;
     int frame = 0;
@@ -185,6 +190,21 @@ TEST_F(PlayerTest, TheFirstShotClosesAPreviousHoleTakenFromTheCurrentOne) {
     EXPECT_NEAR(previous->GetTransform().LocalScale().x, 1.7f - PlayerCtrl::HoleAnimationSpeed * FrameTime, 1e-4f);
     Step(12);
     EXPECT_FALSE(previous->ActiveSelf()) << "closed after 1.7 / 10 s";
+}
+
+TEST_F(PlayerTest, APlayerCaughtDuringItsReloadStaysDeadWhenTheReloadEnds) {
+    Shoot({0.0f, 0.0f, 12.0f}, 1);
+    ASSERT_TRUE(player->isReloading);
+    EXPECT_EQ(animator->CurrentState(), "Shot");
+    SceneObject& runner = scene.CreateObject("Runner");
+    runner.SetTag("Enemy");
+    player->OnTriggerEnter(*runner.AddComponent<BoxCollider>());
+    ASSERT_TRUE(player->isDead);
+    EXPECT_EQ(animator->CurrentState(), "Death");
+    player->EndReload();  // a countdown that was still running
+    EXPECT_EQ(animator->CurrentState(), "Death") << "no Idle after death";
+    EXPECT_TRUE(player->isReloading);
+    EXPECT_FALSE(player->canShoot);
 }
 
 TEST_P(PlayerEnd, EveryBulletInFlightGoes) {

@@ -68,8 +68,22 @@ TEST_F(StageTest, GeneratorsSpawnOnScheduleAndStopWhenTheStageFails) {
     for (const Ref<Enemy>& enemy : normal.enemies) EXPECT_EQ(enemy->GetComponent<Animator>()->CurrentState(), "Dance");
 }
 
+TEST_F(StageTest, SingleRunnersTakeTheirGeneratorsSpeed) {
+    Stage& stage = Load(StageTemplate("A", {{2, false}, {1, false}}));
+    // Neither the runners' own default nor the generators' default.
+    stage.enemyGens[0]->speed = 7.5f;
+    stage.enemyGens[1]->speed = 0.5f;
+    stage.Play();
+    Frames(31);
+    ASSERT_EQ(stage.enemyGens[0]->enemies.size(), 2u);
+    ASSERT_EQ(stage.enemyGens[1]->enemies.size(), 1u);
+    for (const Ref<Enemy>& runner : stage.enemyGens[0]->enemies) EXPECT_FLOAT_EQ(runner->speed, 7.5f);
+    EXPECT_FLOAT_EQ(stage.enemyGens[1]->enemies[0]->speed, 0.5f);
+}
+
 TEST_F(StageTest, StampedeMembersAreTurnedAndHandedToTheGenerator) {
     Stage& stage = Load(StageTemplate("A", {{1, true}}));
+    stage.enemyGens[0]->speed = 6.0f;
     stage.Play();
     Frame();
     EnemyGen& gen = *stage.enemyGens[0];

@@ -156,6 +156,48 @@ TEST_F(TextLayout, LongTextWrapsAtSpacesAndIsCutBelowTheRectangle) {
     EXPECT_GT(BoundsOf(text.Mesh()).max.x, 300.0f);
 }
 
+TEST_F(TextLayout, TheEllipsisEndsTheLastLineShownOfATextCutToFit) {
+    GlyphInfo mark;
+    const auto ellipsisQuads = [&](const std::vector<UIVertex>& stream) {
+        // The "…" glyph is the only one whose texture coordinates are the ellipsis's.
+        int found = 0;
+        for (std::size_t i = 0; i < stream.size(); i += 4) found += stream[i].uv == mark.uvTopLeft ? 1 : 0;
+        return found;
+    };
+    const std::string longText = "one two three four five six seven eight nine ten eleven twelve thirteen fourteen "
+                                 "fifteen sixteen seventeen eighteen nineteen twenty";
+    text.SetText(longText);
+    const std::size_t plain = text.Mesh().size();
+    EXPECT_TRUE(text.Cut()) << "lines below the rectangle are left out";
+
+    text.SetEllipsis(true);
+    const std::vector<UIVertex> marked = text.Mesh();
+    ASSERT_TRUE(font->GetCharacterInfo(U'\u2026', mark, 20)) << "the ellipsis glyph is rendered with the text";
+    EXPECT_EQ(ellipsisQuads(marked), 1);
+    EXPECT_EQ(LineCount(marked), LineCount(text.Mesh())) << "no line more than without it";
+    const Bounds b = BoundsOf(marked);
+    EXPECT_LE(b.max.x, 300.0f) << "the last line with its ellipsis still fits the width";
+    EXPECT_GE(b.min.y, 0.0f);
+    EXPECT_LE(marked.size(), plain + 4);
+    // The ellipsis is the last quad: it follows the last line's characters.
+    EXPECT_EQ(marked[marked.size() - 4].uv, mark.uvTopLeft);
+    EXPECT_TRUE(text.Cut());
+
+    text.SetText("one two three");
+    EXPECT_EQ(ellipsisQuads(text.Mesh()), 0) << "a text that fits whole shows no ellipsis";
+    EXPECT_FALSE(text.Cut());
+
+    // One line running past the right edge is cut at the width, with the ellipsis inside it.
+    text.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    text.SetText(longText);
+    const std::vector<UIVertex> oneLine = text.Mesh();
+    EXPECT_EQ(LineCount(oneLine), 1u);
+    EXPECT_EQ(ellipsisQuads(oneLine), 1);
+    EXPECT_LE(BoundsOf(oneLine).max.x, 300.0f);
+    EXPECT_GT(BoundsOf(oneLine).max.x, 250.0f) << "as much of the line as fits";
+    EXPECT_TRUE(text.Cut());
+}
+
 TEST_F(TextLayout, BestFitTakesTheLargestSizeThatFits) {
     text.SetResizeTextForBestFit(true);
     text.SetResizeTextMinSize(8);
