@@ -42,8 +42,6 @@ public:
         }
     }
 
-    const std::vector<Target>& Targets() const { return targets; }
-
 private:
     friend struct FieldCodec<EventBinding>;
     std::vector<Target> targets;
