@@ -5,7 +5,6 @@
 #include "framework/ui/LogoScreen.h"
 #include "platform/core/Callback.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 
 namespace Gallery {
@@ -20,9 +19,12 @@ void AdPanel::Describe(FieldList<AdPanel>& f) {
     f.Field("network", &AdPanel::network);
     f.Field("fill", &AdPanel::fill, true);
     f.Field("loadDelay", &AdPanel::loadDelay, 0.0f).Range(0.0f, 600.0f);
-    f.Field("showButton", &AdPanel::showButton);
-    f.Field("hideButton", &AdPanel::hideButton);
     f.Field("stateText", &AdPanel::stateText);
+}
+
+void AdPanel::Operations(OperationList<AdPanel>& o) {
+    o.Operation("Show", &AdPanel::Show);
+    o.Operation("Hide", &AdPanel::Hide);
 }
 
 void AdPanel::Awake() {
@@ -30,8 +32,6 @@ void AdPanel::Awake() {
         ads->fill = fill;
         ads->loadDelay = loadDelay;
     }
-    if (Button* button = showButton.Get()) button->OnClick().Add(*this, &AdPanel::Show);
-    if (Button* button = hideButton.Get()) button->OnClick().Add(*this, &AdPanel::Hide);
 }
 
 void AdPanel::Update() {

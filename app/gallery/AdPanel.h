@@ -18,11 +18,11 @@
 #include "framework/publish/desktop/DesktopAdNetwork.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Operations.h"
 #include "platform/core/RefField.h"
 #include "platform/ui/NamedEnumCodec.h"
 
 namespace Engine {
-class Button;
 class Text;
 }  // namespace Engine
 
@@ -35,8 +35,9 @@ class AdPanel final : public Engine::Component {
 public:
     static constexpr std::string_view TypeName = "AdPanel";
     static void Describe(Engine::FieldList<AdPanel>& f);
+    static void Operations(Engine::OperationList<AdPanel>& o);
 
-    /// Gives the network the page's settings and hooks the buttons.
+    /// Gives the network the page's settings.
     void Awake() override;
     /// Shows the placement on the first update; keeps the line current.
     void Update() override;
@@ -56,8 +57,6 @@ private:
     Engine::Ref<Quorvel::Standard::DesktopAdNetwork> network;
     bool fill = true;
     float loadDelay = 0.0f;
-    Engine::Ref<Engine::Button> showButton;
-    Engine::Ref<Engine::Button> hideButton;
     Engine::Ref<Engine::Text> stateText;
 
     bool shownOnce = false;

@@ -11,7 +11,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/layout/CanvasGroup.h"
-#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 
 namespace Gallery {
@@ -20,10 +19,6 @@ using namespace Engine;
 using namespace Quorvel::Standard;
 
 void AnimationPanel::Describe(FieldList<AnimationPanel>& f) {
-    f.Field("playButton", &AnimationPanel::playButton);
-    f.Field("reverseButton", &AnimationPanel::reverseButton);
-    f.Field("resetButton", &AnimationPanel::resetButton);
-    f.Field("slowButton", &AnimationPanel::slowButton);
     f.Field("stateText", &AnimationPanel::stateText);
     f.Field("simpleAnimations", &AnimationPanel::simpleAnimations);
     f.Field("reverser", &AnimationPanel::reverser);
@@ -33,11 +28,14 @@ void AnimationPanel::Describe(FieldList<AnimationPanel>& f) {
     f.Field("countTo", &AnimationPanel::countTo);
 }
 
+void AnimationPanel::Operations(OperationList<AnimationPanel>& o) {
+    o.Operation("Play", &AnimationPanel::Play);
+    o.Operation("Reverse", &AnimationPanel::Reverse);
+    o.Operation("Reset", &AnimationPanel::Reset);
+    o.Operation("ToggleSlowMotion", &AnimationPanel::ToggleSlowMotion);
+}
+
 void AnimationPanel::Awake() {
-    if (Button* button = playButton.Get()) button->OnClick().Add(*this, &AnimationPanel::Play);
-    if (Button* button = reverseButton.Get()) button->OnClick().Add(*this, &AnimationPanel::Reverse);
-    if (Button* button = resetButton.Get()) button->OnClick().Add(*this, &AnimationPanel::Reset);
-    if (Button* button = slowButton.Get()) button->OnClick().Add(*this, &AnimationPanel::ToggleSlowMotion);
     ShowState();
 }
 

@@ -12,10 +12,10 @@
 #include "framework/animation/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Operations.h"
 #include "platform/core/RefField.h"
 
 namespace Engine {
-class Button;
 class Text;
 }  // namespace Engine
 
@@ -37,8 +37,9 @@ public:
     static constexpr float SlowTimeScale = 0.25f;
 
     static void Describe(Engine::FieldList<AnimationPanel>& f);
+    static void Operations(Engine::OperationList<AnimationPanel>& o);
 
-    /// Hooks the buttons and shows the state line.
+    /// Shows the state line.
     void Awake() override;
     void OnDisable() override;
 
@@ -52,10 +53,6 @@ private:
     [[nodiscard]] float TimeScale() const;
     void SetTimeScale(float scale);
 
-    Engine::Ref<Engine::Button> playButton;
-    Engine::Ref<Engine::Button> reverseButton;
-    Engine::Ref<Engine::Button> resetButton;
-    Engine::Ref<Engine::Button> slowButton;
     Engine::Ref<Engine::Text> stateText;
     std::vector<Engine::Ref<Quorvel::Standard::SimpleAnimation>> simpleAnimations;
     Engine::Ref<Quorvel::Standard::UIAnimationReverser> reverser;

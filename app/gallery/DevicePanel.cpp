@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "framework/services/DeviceManager.h"
-#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 
 namespace Gallery {
@@ -46,13 +45,12 @@ std::string ApiLevelLine() {
 
 void DevicePanel::Describe(FieldList<DevicePanel>& f) {
     f.Field("readingsText", &DevicePanel::readingsText);
-    f.Field("vibrateButton", &DevicePanel::vibrateButton);
     f.Field("packageName", &DevicePanel::packageName, std::string("com.quorvel.holeio"));
     f.Field("vibrateMillisec", &DevicePanel::vibrateMillisec, 300).Range(0, 5000);
 }
 
-void DevicePanel::Awake() {
-    if (Button* button = vibrateButton.Get()) button->OnClick().Add(*this, &DevicePanel::VibrateOnce);
+void DevicePanel::Operations(OperationList<DevicePanel>& o) {
+    o.Operation("VibrateOnce", &DevicePanel::VibrateOnce);
 }
 
 void DevicePanel::Start() { Refresh(); }

@@ -11,10 +11,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Operations.h"
 #include "platform/core/RefField.h"
 
 namespace Engine {
-class Button;
 class Text;
 }  // namespace Engine
 
@@ -24,9 +24,8 @@ class DevicePanel final : public Engine::Component {
 public:
     static constexpr std::string_view TypeName = "DevicePanel";
     static void Describe(Engine::FieldList<DevicePanel>& f);
+    static void Operations(Engine::OperationList<DevicePanel>& o);
 
-    /// Hooks the button.
-    void Awake() override;
     /// Fills the readings once every component of the page has been created.
     void Start() override;
     /// Writes the readings anew.
@@ -36,7 +35,6 @@ private:
     void VibrateOnce();
 
     Engine::Ref<Engine::Text> readingsText;
-    Engine::Ref<Engine::Button> vibrateButton;
     /// The package whose installation the page checks.
     std::string packageName;
     int vibrateMillisec;

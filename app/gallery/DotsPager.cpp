@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 
 namespace Gallery {
@@ -14,14 +13,12 @@ using Quorvel::Standard::ListIndicator;
 void DotsPager::Describe(FieldList<DotsPager>& f) {
     f.Field("indicator", &DotsPager::indicator).Required();
     f.Field("count", &DotsPager::count, 5).Range(0, 32);
-    f.Field("previousButton", &DotsPager::previousButton);
-    f.Field("nextButton", &DotsPager::nextButton);
     f.Field("indexText", &DotsPager::indexText);
 }
 
-void DotsPager::Awake() {
-    if (Button* button = previousButton.Get()) button->OnClick().Add([this] { Step(false); }, Token());
-    if (Button* button = nextButton.Get()) button->OnClick().Add([this] { Step(true); }, Token());
+void DotsPager::Operations(OperationList<DotsPager>& o) {
+    o.Operation("Previous", [](DotsPager& p) { p.Step(false); });
+    o.Operation("Next", [](DotsPager& p) { p.Step(true); });
 }
 
 void DotsPager::Start() {

@@ -8,10 +8,10 @@
 #include "framework/ui/ListIndicator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Operations.h"
 #include "platform/core/RefField.h"
 
 namespace Engine {
-class Button;
 class Text;
 }  // namespace Engine
 
@@ -21,15 +21,13 @@ class DotsPager final : public Engine::Component {
 public:
     static constexpr std::string_view TypeName = "DotsPager";
     static void Describe(Engine::FieldList<DotsPager>& f);
+    static void Operations(Engine::OperationList<DotsPager>& o);
 
     Engine::Ref<Quorvel::Standard::ListIndicator> indicator;
     /// How many dots Init makes (prepared dots are counted instead).
     int count;
-    Engine::Ref<Engine::Button> previousButton;
-    Engine::Ref<Engine::Button> nextButton;
     Engine::Ref<Engine::Text> indexText;
 
-    void Awake() override;
     void Start() override;
 
 private:

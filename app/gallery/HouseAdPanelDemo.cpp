@@ -12,7 +12,6 @@
 #include "platform/files/AppPaths.h"
 #include "platform/files/Files.h"
 #include "platform/media/StreamingAssets.h"
-#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/video/VideoPlayer.h"
 
@@ -38,16 +37,13 @@ const std::string LoadingList = std::string("0\thttps://www.quorvel.com/controll
 
 void HouseAdPanelDemo::Describe(FieldList<HouseAdPanelDemo>& f) {
     f.Field("panel", &HouseAdPanelDemo::panel);
-    f.Field("loadedButton", &HouseAdPanelDemo::loadedButton);
-    f.Field("loadingButton", &HouseAdPanelDemo::loadingButton);
-    f.Field("installedButton", &HouseAdPanelDemo::installedButton);
     f.Field("stateText", &HouseAdPanelDemo::stateText);
 }
 
-void HouseAdPanelDemo::Awake() {
-    if (Button* button = loadedButton.Get()) button->OnClick().Add(*this, &HouseAdPanelDemo::ShowLoaded);
-    if (Button* button = loadingButton.Get()) button->OnClick().Add(*this, &HouseAdPanelDemo::ShowLoading);
-    if (Button* button = installedButton.Get()) button->OnClick().Add(*this, &HouseAdPanelDemo::ShowAllInstalled);
+void HouseAdPanelDemo::Operations(OperationList<HouseAdPanelDemo>& o) {
+    o.Operation("ShowLoaded", &HouseAdPanelDemo::ShowLoaded);
+    o.Operation("ShowLoading", &HouseAdPanelDemo::ShowLoading);
+    o.Operation("ShowAllInstalled", &HouseAdPanelDemo::ShowAllInstalled);
 }
 
 void HouseAdPanelDemo::Start() { ShowLoaded(); }

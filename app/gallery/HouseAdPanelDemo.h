@@ -13,10 +13,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Operations.h"
 #include "platform/core/RefField.h"
 
 namespace Engine {
-class Button;
 class Text;
 }  // namespace Engine
 
@@ -30,9 +30,8 @@ class HouseAdPanelDemo final : public Engine::Component {
 public:
     static constexpr std::string_view TypeName = "HouseAdPanelDemo";
     static void Describe(Engine::FieldList<HouseAdPanelDemo>& f);
+    static void Operations(Engine::OperationList<HouseAdPanelDemo>& o);
 
-    /// Hooks the buttons.
-    void Awake() override;
     /// Shows the loaded panel once every component of the page exists.
     void Start() override;
     /// Takes the page's apps off the device's installed list.
@@ -49,9 +48,6 @@ private:
     void Describe(std::string_view look);
 
     Engine::Ref<Quorvel::Standard::HouseAdNative> panel;
-    Engine::Ref<Engine::Button> loadedButton;
-    Engine::Ref<Engine::Button> loadingButton;
-    Engine::Ref<Engine::Button> installedButton;
     Engine::Ref<Engine::Text> stateText;
     std::vector<std::string> markedInstalled;
 };

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "framework/services/IoGameManager.h"
-#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 
@@ -17,11 +16,10 @@ using Quorvel::Standard::IoGameManager;
 void IdentityPanel::Describe(FieldList<IdentityPanel>& f) {
     f.Field("flagImages", &IdentityPanel::flagImages);
     f.Field("identityTexts", &IdentityPanel::identityTexts);
-    f.Field("drawButton", &IdentityPanel::drawButton);
 }
 
-void IdentityPanel::Awake() {
-    if (Button* button = drawButton.Get()) button->OnClick().Add(*this, &IdentityPanel::Draw);
+void IdentityPanel::Operations(OperationList<IdentityPanel>& o) {
+    o.Operation("Draw", &IdentityPanel::Draw);
 }
 
 void IdentityPanel::Start() { Draw(); }

@@ -8,10 +8,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Operations.h"
 #include "platform/core/RefField.h"
 
 namespace Engine {
-class Button;
 class Image;
 class Text;
 }  // namespace Engine
@@ -22,9 +22,8 @@ class IdentityPanel final : public Engine::Component {
 public:
     static constexpr std::string_view TypeName = "IdentityPanel";
     static void Describe(Engine::FieldList<IdentityPanel>& f);
+    static void Operations(Engine::OperationList<IdentityPanel>& o);
 
-    /// Hooks the button.
-    void Awake() override;
     /// Draws the first identities once the page's identity service exists.
     void Start() override;
     /// Draws a new identity for every row; rows are paired by index, the
@@ -34,7 +33,6 @@ public:
 private:
     std::vector<Engine::Ref<Engine::Image>> flagImages;
     std::vector<Engine::Ref<Engine::Text>> identityTexts;
-    Engine::Ref<Engine::Button> drawButton;
 };
 
 }  // namespace Gallery

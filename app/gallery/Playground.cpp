@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/util/CollisionDetector.h"
 #include "framework/util/GoalFlag.h"
 #include "framework/util/JoystickInputManager.h"
 #include "platform/core/Log.h"
@@ -20,13 +19,17 @@ using Quorvel::Standard::JoystickInputManager;
 void Playground::Describe(Engine::FieldList<Playground>& f) {
     f.Field("ball", &Playground::ball);
     f.Field("flag", &Playground::flag);
-    f.Field("pad", &Playground::pad);
     f.Field("padLamp", &Playground::padLamp);
-    f.Field("goal", &Playground::goal);
     f.Field("speed", &Playground::speed, 5.0f).Range(0.0f, 100.0f);
     f.Field("bounds", &Playground::bounds, 6.0f).Range(0.0f, 1000.0f);
     f.Field("litColor", &Playground::litColor, Engine::Color{1.0f, 0.82f, 0.25f, 1.0f});
     f.Field("dimColor", &Playground::dimColor, Engine::Color{0.23f, 0.27f, 0.34f, 1.0f});
+}
+
+void Playground::Operations(Engine::OperationList<Playground>& o) {
+    o.Operation("LightPad", [](Playground& p) { p.lit = true; });
+    o.Operation("DimPad", [](Playground& p) { p.lit = false; });
+    o.Operation("BlowFlag", &Playground::BlowFlag);
 }
 
 void Playground::Awake() {
@@ -34,19 +37,6 @@ void Playground::Awake() {
         ballStart = rolled->GetTransform().Position();
     } else {
         Engine::Log::Error("Playground on '", Object().Path(), "' has no ball");
-    }
-    if (auto* detector = pad.Get()) {
-        detector->OnDetectCollision.Add([this](Engine::SceneObject&) { lit = true; }, Token());
-        detector->OnDetectNothing.Add([this] { lit = false; }, Token());
-    }
-    if (auto* detector = goal.Get()) {
-        detector->OnDetectCollision.Add(
-            [this](Engine::SceneObject&) {
-                if (blown || !flag) return;
-                blown = true;
-                flag->Touch();
-            },
-            Token());
     }
     TakeOverCamera();
 }
@@ -62,6 +52,12 @@ void Playground::Update() {
     next.x = std::clamp(next.x, ballStart.x - bounds, ballStart.x + bounds);
     next.z = std::clamp(next.z, ballStart.z - bounds, ballStart.z + bounds * 2.0f);
     t.SetPosition(next);
+}
+
+void Playground::BlowFlag() {
+    if (blown || !flag) return;
+    blown = true;
+    flag->Touch();
 }
 
 void Playground::Rebuild() {

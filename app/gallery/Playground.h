@@ -4,7 +4,8 @@
 // (its camera stands in for the gallery's own while the page is open), a pad
 // whose collision detector lights its lamp while the ball is on it, and a
 // goal flag that blows apart when the ball reaches the goal's detector and
-// is rebuilt by Rebuild.
+// is rebuilt by Rebuild. The page binds the detectors' events to LightPad,
+// DimPad and BlowFlag.
 
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Math.h"
+#include "platform/core/Operations.h"
 #include "platform/graphics/Color.h"
 
 namespace Engine {
@@ -21,7 +23,6 @@ class MeshRenderer;
 }  // namespace Engine
 
 namespace Quorvel::Standard {
-class CollisionDetector;
 class GoalFlag;
 }  // namespace Quorvel::Standard
 
@@ -31,14 +32,17 @@ class Playground final : public Engine::Component {
 public:
     static constexpr std::string_view TypeName = "Playground";
     static void Describe(Engine::FieldList<Playground>& f);
+    static void Operations(Engine::OperationList<Playground>& o);
 
-    /// Hooks the detectors, records the ball's start and takes over the main camera.
+    /// Records the ball's start and takes over the main camera.
     void Awake() override;
     /// Rolls the ball by the joystick and shows the pad's lamp.
     void Update() override;
     /// Gives the gallery its own camera back.
     void OnDestroy() override;
 
+    /// Blows the flag apart, once until Rebuild.
+    void BlowFlag();
     /// Rebuilds the flag and puts the ball back at its start.
     void Rebuild();
     [[nodiscard]] bool FlagBlown() const { return blown; }
@@ -49,9 +53,7 @@ private:
 
     Engine::Ref<Engine::SceneObject> ball;
     Engine::Ref<Quorvel::Standard::GoalFlag> flag;
-    Engine::Ref<Quorvel::Standard::CollisionDetector> pad;
     Engine::Ref<Engine::MeshRenderer> padLamp;
-    Engine::Ref<Quorvel::Standard::CollisionDetector> goal;
     /// Ball speed at full deflection, units per second.
     float speed;
     /// Half the size of the square the ball stays in, units.

@@ -7,28 +7,24 @@
 #include "platform/core/Log.h"
 #include "platform/core/RefField.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 
 namespace Gallery {
 
 void PlaygroundPanel::Describe(Engine::FieldList<PlaygroundPanel>& f) {
-    f.Field("rebuildButton", &PlaygroundPanel::rebuildButton);
     f.Field("status", &PlaygroundPanel::status);
+}
+
+void PlaygroundPanel::Operations(Engine::OperationList<PlaygroundPanel>& o) {
+    o.Operation("Rebuild", [](PlaygroundPanel& panel) {
+        if (Playground* target = panel.playground.Get()) target->Rebuild();
+    });
 }
 
 void PlaygroundPanel::Start() {
     playground = Object().GetScene()->FindObjectOfType<Playground>();
     if (!playground) {
         Engine::Log::Error("PlaygroundPanel on '", Object().Path(), "': no Playground in the scene");
-        return;
-    }
-    if (auto* button = rebuildButton.Get()) {
-        button->OnClick().Add(
-            [this] {
-                if (Playground* target = playground.Get()) target->Rebuild();
-            },
-            Token());
     }
 }
 

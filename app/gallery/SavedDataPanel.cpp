@@ -4,7 +4,6 @@
 
 #include "framework/services/DeploymentSettings.h"
 #include "framework/services/SaveDataManager.h"
-#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 
 namespace Gallery {
@@ -41,12 +40,14 @@ std::string SavedLines() {
 void SavedDataPanel::Describe(FieldList<SavedDataPanel>& f) {
     f.Field("settingsText", &SavedDataPanel::settingsText);
     f.Field("savedText", &SavedDataPanel::savedText);
-    f.Field("takeExpButton", &SavedDataPanel::takeExpButton);
     f.Field("expPerClick", &SavedDataPanel::expPerClick, 40).Range(1, 1'000'000);
 }
 
+void SavedDataPanel::Operations(OperationList<SavedDataPanel>& o) {
+    o.Operation("TakeExperience", &SavedDataPanel::TakeExperience);
+}
+
 void SavedDataPanel::Awake() {
-    if (Button* button = takeExpButton.Get()) button->OnClick().Add(*this, &SavedDataPanel::TakeExperience);
     Refresh();
 }
 

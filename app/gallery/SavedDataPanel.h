@@ -10,10 +10,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Operations.h"
 #include "platform/core/RefField.h"
 
 namespace Engine {
-class Button;
 class Text;
 }  // namespace Engine
 
@@ -23,8 +23,9 @@ class SavedDataPanel final : public Engine::Component {
 public:
     static constexpr std::string_view TypeName = "SavedDataPanel";
     static void Describe(Engine::FieldList<SavedDataPanel>& f);
+    static void Operations(Engine::OperationList<SavedDataPanel>& o);
 
-    /// Hooks the button and fills both texts.
+    /// Fills both texts.
     void Awake() override;
     /// Writes both texts anew from the settings and the store.
     void Refresh();
@@ -34,7 +35,6 @@ private:
 
     Engine::Ref<Engine::Text> settingsText;
     Engine::Ref<Engine::Text> savedText;
-    Engine::Ref<Engine::Button> takeExpButton;
     /// Experience one click takes.
     int expPerClick;
 };

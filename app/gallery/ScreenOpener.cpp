@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/widgets/Button.h"
 
 namespace Gallery {
 
@@ -10,11 +9,10 @@ using namespace Engine;
 
 void ScreenOpener::Describe(FieldList<ScreenOpener>& f) {
     f.Field("screen", &ScreenOpener::screen).Required();
-    f.Field("openButton", &ScreenOpener::openButton);
 }
 
-void ScreenOpener::Awake() {
-    if (Button* button = openButton.Get()) button->OnClick().Add(*this, &ScreenOpener::Open);
+void ScreenOpener::Operations(OperationList<ScreenOpener>& o) {
+    o.Operation("Open", &ScreenOpener::Open);
 }
 
 void ScreenOpener::Open() {

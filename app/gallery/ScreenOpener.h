@@ -8,11 +8,8 @@
 #include "framework/ui/BaseScreen.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Operations.h"
 #include "platform/core/RefField.h"
-
-namespace Engine {
-class Button;
-}
 
 namespace Gallery {
 
@@ -20,11 +17,10 @@ class ScreenOpener final : public Engine::Component {
 public:
     static constexpr std::string_view TypeName = "ScreenOpener";
     static void Describe(Engine::FieldList<ScreenOpener>& f);
+    static void Operations(Engine::OperationList<ScreenOpener>& o);
 
     Engine::Ref<Quorvel::Standard::BaseScreen> screen;
-    Engine::Ref<Engine::Button> openButton;
 
-    void Awake() override;
     void Start() override { Open(); }
 
 private:

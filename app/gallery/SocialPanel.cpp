@@ -4,7 +4,6 @@
 #include "framework/services/SaveDataManager.h"
 #include "framework/ui/SpriteAtlasManager.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 
 namespace Gallery {
@@ -30,12 +29,14 @@ const char* StateName(CharacterState state) {
 
 void SocialPanel::Describe(FieldList<SocialPanel>& f) {
     f.Field("screen", &SocialPanel::screen).Required();
-    f.Field("offerButton", &SocialPanel::offerButton);
     f.Field("stateText", &SocialPanel::stateText);
 }
 
+void SocialPanel::Operations(OperationList<SocialPanel>& o) {
+    o.Operation("Offer", [](SocialPanel& p) { p.Offer(true); });
+}
+
 void SocialPanel::Awake() {
-    if (Button* button = offerButton.Get()) button->OnClick().Add([this] { Offer(true); }, Token());
     if (SocialScreen* target = screen.Get()) {
         target->TakeAction.Set([this](int) { ++taken; }, Token());
         target->CloseAction.Set([this](bool took) { lastClose = took ? "closed with the reward" : "closed without it"; }, Token());

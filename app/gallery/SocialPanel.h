@@ -10,10 +10,10 @@
 #include "framework/ui/SocialScreen.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Operations.h"
 #include "platform/core/RefField.h"
 
 namespace Engine {
-class Button;
 class Text;
 }  // namespace Engine
 
@@ -23,12 +23,12 @@ class SocialPanel final : public Engine::Component {
 public:
     static constexpr std::string_view TypeName = "SocialPanel";
     static void Describe(Engine::FieldList<SocialPanel>& f);
+    static void Operations(Engine::OperationList<SocialPanel>& o);
 
     Engine::Ref<Quorvel::Standard::SocialScreen> screen;
-    Engine::Ref<Engine::Button> offerButton;
     Engine::Ref<Engine::Text> stateText;
 
-    /// Hooks the button and the screen's callbacks.
+    /// Hooks the screen's callbacks.
     void Awake() override;
     void Start() override { Offer(false); }
     /// Shows the state line when it has changed.

@@ -19,8 +19,11 @@ using Quorvel::Standard::SoundTypeNames;
 
 void SoundPanel::Describe(FieldList<SoundPanel>& f) {
     f.Field("soundButtons", &SoundPanel::soundButtons);
-    f.Field("settingButton", &SoundPanel::settingButton);
     f.Field("stateText", &SoundPanel::stateText);
+}
+
+void SoundPanel::Operations(OperationList<SoundPanel>& o) {
+    o.Operation("ToggleSetting", &SoundPanel::ToggleSetting);
 }
 
 void SoundPanel::Awake() {
@@ -32,7 +35,6 @@ void SoundPanel::Awake() {
         const int sound = static_cast<int>(i);
         if (Button* button = soundButtons[i].Get()) button->OnClick().Add([this, sound] { Play(sound); }, Token());
     }
-    if (Button* button = settingButton.Get()) button->OnClick().Add(*this, &SoundPanel::ToggleSetting);
 }
 
 void SoundPanel::Update() {

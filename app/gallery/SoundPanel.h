@@ -13,6 +13,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Operations.h"
 #include "platform/core/RefField.h"
 
 namespace Engine {
@@ -26,8 +27,9 @@ class SoundPanel final : public Engine::Component {
 public:
     static constexpr std::string_view TypeName = "SoundPanel";
     static void Describe(Engine::FieldList<SoundPanel>& f);
+    static void Operations(Engine::OperationList<SoundPanel>& o);
 
-    /// Hooks the buttons; a list longer than the sounds is cut, with a warning.
+    /// Hooks the sound buttons; a list longer than the sounds is cut, with a warning.
     void Awake() override;
     /// Shows the mute line when it has changed.
     void Update() override;
@@ -38,7 +40,6 @@ private:
     [[nodiscard]] std::string StateLine() const;
 
     std::vector<Engine::Ref<Engine::Button>> soundButtons;
-    Engine::Ref<Engine::Button> settingButton;
     Engine::Ref<Engine::Text> stateText;
     std::string shown;
     std::string lastPlayed = "nothing yet";

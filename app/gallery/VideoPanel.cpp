@@ -5,7 +5,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/media/StreamingAssets.h"
-#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/video/VideoPlayer.h"
 
@@ -23,16 +22,17 @@ constexpr const char* SpeedNames[] = {"1x", "2x", "0.5x"};
 void VideoPanel::Describe(FieldList<VideoPanel>& f) {
     f.Field("clip", &VideoPanel::clip, std::string("Video/promo.mp4"));
     f.Field("player", &VideoPanel::player);
-    f.Field("playButton", &VideoPanel::playButton);
     f.Field("playLabel", &VideoPanel::playLabel);
-    f.Field("speedButton", &VideoPanel::speedButton);
     f.Field("speedLabel", &VideoPanel::speedLabel);
     f.Field("stateText", &VideoPanel::stateText);
 }
 
+void VideoPanel::Operations(OperationList<VideoPanel>& o) {
+    o.Operation("TogglePlay", &VideoPanel::TogglePlay);
+    o.Operation("NextSpeed", &VideoPanel::NextSpeed);
+}
+
 void VideoPanel::Awake() {
-    if (Button* button = playButton.Get()) button->OnClick().Add(*this, &VideoPanel::TogglePlay);
-    if (Button* button = speedButton.Get()) button->OnClick().Add(*this, &VideoPanel::NextSpeed);
     VideoPlayer* video = player.Get();
     if (!video) {
         Log::Warning("VideoPanel on '", Object().Path(), "' has no player: nothing plays");

@@ -9,10 +9,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Operations.h"
 #include "platform/core/RefField.h"
 
 namespace Engine {
-class Button;
 class Text;
 class VideoPlayer;
 }  // namespace Engine
@@ -23,8 +23,9 @@ class VideoPanel final : public Engine::Component {
 public:
     static constexpr std::string_view TypeName = "VideoPanel";
     static void Describe(Engine::FieldList<VideoPanel>& f);
+    static void Operations(Engine::OperationList<VideoPanel>& o);
 
-    /// Hooks the buttons, points the player at the clip and plays it.
+    /// Points the player at the clip and plays it.
     void Awake() override;
     /// Shows the state line and the buttons' labels when they have changed.
     void Update() override;
@@ -38,9 +39,7 @@ private:
     /// The clip's path inside the streaming assets.
     std::string clip;
     Engine::Ref<Engine::VideoPlayer> player;
-    Engine::Ref<Engine::Button> playButton;
     Engine::Ref<Engine::Text> playLabel;
-    Engine::Ref<Engine::Button> speedButton;
     Engine::Ref<Engine::Text> speedLabel;
     Engine::Ref<Engine::Text> stateText;
     int speedIndex = 0;

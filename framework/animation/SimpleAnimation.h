@@ -16,6 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
+#include "platform/core/Operations.h"
 
 namespace Engine {
 class RectTransform;
@@ -37,6 +38,13 @@ public:
     bool HideUntilDelay = false;
 
     static void Describe(Engine::FieldList<SimpleAnimation>& f);
+    /// What content may bind an event to, for every kind of transform
+    /// animation: a forward or a reversed run.
+    template <typename T>
+    static void Operations(Engine::OperationList<T>& o) {
+        o.Operation("StartAnimation", [](SimpleAnimation& a) { a.StartAnimation(); });
+        o.Operation("StartAnimationReverse", [](SimpleAnimation& a) { a.StartAnimation(true); });
+    }
 
     [[nodiscard]] Engine::Vec2 InitPos() const { return initPos; }
     void SetInitPos(const Engine::Vec2& value) { initPos = value; }

@@ -11,6 +11,7 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Operations.h"
 
 namespace Quorvel::Standard {
 
@@ -32,6 +33,13 @@ public:
     Engine::RoutineHandle animateRoutine;
 
     static void Describe(Engine::FieldList<UIAnimation>& f);
+    /// What content may bind an event to, for every kind of UI animation: a
+    /// forward or a reversed run from the computed start.
+    template <typename T>
+    static void Operations(Engine::OperationList<T>& o) {
+        o.Operation("StartAnimation", [](UIAnimation& a) { a.StartAnimation(); });
+        o.Operation("StartAnimationReverse", [](UIAnimation& a) { a.StartAnimation(true); });
+    }
 
     /// Starts a run, replacing the one in progress: backwards with `reverse`
     /// where the kind supports it, from the element's current value with

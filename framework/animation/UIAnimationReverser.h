@@ -7,6 +7,7 @@
 #include "framework/animation/UIAnimation.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Operations.h"
 #include "platform/core/RefField.h"
 
 namespace Quorvel::Standard {
@@ -19,6 +20,10 @@ public:
     std::vector<Engine::Ref<UIAnimation>> animations;
 
     static void Describe(Engine::FieldList<UIAnimationReverser>& f);
+    static void Operations(Engine::OperationList<UIAnimationReverser>& o) {
+        o.Operation("StartAnimation", &UIAnimationReverser::StartAnimation);
+        o.Operation("StopAnimation", &UIAnimationReverser::StopAnimation);
+    }
 
     /// Starts a reversed run of every present entry, in order.
     void StartAnimation();

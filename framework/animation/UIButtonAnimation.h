@@ -15,6 +15,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Math.h"
+#include "platform/core/Operations.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/events/PointerDownHandler.h"
 #include "platform/ui/events/PointerUpHandler.h"
@@ -44,6 +45,10 @@ public:
     Engine::Vec2 clickedShadowDist{0.0f};
 
     static void Describe(Engine::FieldList<UIButtonAnimation>& f);
+    static void Operations(Engine::OperationList<UIButtonAnimation>& o) {
+        o.Operation("StayClicked", &UIButtonAnimation::StayClicked);
+        o.Operation("ReleaseClicked", &UIButtonAnimation::ReleaseClicked);
+    }
 
     [[nodiscard]] Engine::Vec3 InitScale() const { return initScale; }
     /// initScale less decreaseScale on each axis, held at 0 or above.

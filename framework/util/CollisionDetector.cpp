@@ -38,7 +38,11 @@ void CollisionDetector::Describe(Engine::FieldList<CollisionDetector>& f) {
     f.Field("layerMask", &CollisionDetector::layerMask, Engine::LayerMask{0});
     f.Field("radius", &CollisionDetector::radius, 0.0f);
     f.Field("resultLength", &CollisionDetector::resultLength, 5);
+    f.Field("OnDetectCollision", &CollisionDetector::detectCollisionBindings);
+    f.Field("OnDetectNothing", &CollisionDetector::detectNothingBindings);
 }
+
+void CollisionDetector::Operations(Engine::OperationList<CollisionDetector>& o) { o.Operation("Clear", &CollisionDetector::Clear); }
 
 void CollisionDetector::Awake() {
     if (resultLength < 1) {
@@ -48,6 +52,8 @@ void CollisionDetector::Awake() {
     }
     collisionResults.assign(static_cast<std::size_t>(resultLength), nullptr);
     found.assign(static_cast<std::size_t>(resultLength), nullptr);
+    detectCollisionBindings.Connect(OnDetectCollision);
+    detectNothingBindings.Connect(OnDetectNothing);
 }
 
 void CollisionDetector::Update() {

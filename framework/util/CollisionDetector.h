@@ -3,7 +3,8 @@
 // through the physics world's overlap queries, and fires OnDetectCollision
 // once for each collider found there (at most resultLength of them, in the
 // order the query gives), or OnDetectNothing when the region is empty. Also
-// offers point-in-box tests for other code.
+// offers point-in-box tests for other code. Content binds listeners to both
+// events under their names (see EventBinding.h); code adds them to the events.
 //
 // The result buffer is allocated once at creation and reused by every poll;
 // a poll allocates nothing. A listener may destroy what was detected: a
@@ -19,6 +20,7 @@
 #include "framework/util/DetectEvent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/EventBinding.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Lifetime.h"
@@ -36,7 +38,9 @@ public:
     static constexpr std::string_view TypeName = "CollisionDetector";
     static void Describe(Engine::FieldList<CollisionDetector>& f);
 
-    /// Fired once per collider found, with its object. Listeners are added in code.
+    static void Operations(Engine::OperationList<CollisionDetector>& o);
+
+    /// Fired once per collider found, with its object.
     DetectEvent OnDetectCollision;
     /// Fired in every frame in which nothing is found.
     Engine::Event<> OnDetectNothing;
@@ -53,7 +57,7 @@ public:
     /// Most colliders reported per poll; below 1 it is taken as 1 (with a warning).
     int resultLength;
 
-    /// Allocates the result buffer of resultLength slots.
+    /// Allocates the result buffer of resultLength slots and connects the bound listeners.
     void Awake() override;
     /// Polls the region and fires the events.
     void Update() override;
@@ -88,6 +92,8 @@ private:
     /// Fills the buffer from the region; returns the count.
     int Query();
 
+    Engine::EventBinding detectCollisionBindings;
+    Engine::EventBinding detectNothingBindings;
     std::vector<Engine::Ref<Engine::Collider>> collisionResults;
     /// The query's raw answer, the same size as collisionResults.
     std::vector<Engine::Collider*> found;

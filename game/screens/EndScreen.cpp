@@ -8,10 +8,6 @@ using namespace Engine;
 
 void EndScreen::Describe(FieldList<EndScreen>& f) { f.Field("nextButton", &EndScreen::nextButton); }
 
-void EndScreen::Awake() {
-    if (Button* button = nextButton.Get()) button->OnClick().Add(*this, &EndScreen::OnClickNext);
-}
-
 void EndScreen::OnClickNext() {
     Next();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // What the fail and complete screens share: a next button that starts the
-// next load and then hides all screens.
+// next load and then hides all screens. Content binds the button's click to
+// OnClickNext.
 
 #include "game/screens/ScreenBase.h"
 #include "platform/core/Callback.h"
+#include "platform/core/Operations.h"
 
 namespace Engine {
 class Button;
@@ -20,8 +22,12 @@ public:
     Engine::Callback<> closeScreens;
 
     static void Describe(Engine::FieldList<EndScreen>& f);
+    /// Offered by both end screens.
+    template <typename T>
+    static void Operations(Engine::OperationList<T>& o) {
+        o.Operation("OnClickNext", &EndScreen::OnClickNext);
+    }
 
-    void Awake() override;
     void OnClickNext();
     /// Starts the load (loadMap with sceneInit), then hides the screens.
     void Next();

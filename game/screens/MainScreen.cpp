@@ -11,9 +11,9 @@ void MainScreen::Describe(FieldList<MainScreen>& f) {
     f.Field("settingsButton", &MainScreen::settingsButton);
 }
 
-void MainScreen::Awake() {
-    if (Button* button = StartButton.Get()) button->OnClick().Add(*this, &MainScreen::OnClickStart);
-    if (Button* button = settingsButton.Get()) button->OnClick().Add(*this, &MainScreen::OnClickSettings);
+void MainScreen::Operations(OperationList<MainScreen>& o) {
+    o.Operation("OnClickStart", &MainScreen::OnClickStart);
+    o.Operation("OnClickSettings", &MainScreen::OnClickSettings);
 }
 
 void MainScreen::OnClickStart() {

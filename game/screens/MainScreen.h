@@ -1,9 +1,11 @@
 #pragma once
 // The title screen with its start button and a settings button; the scene
-// conductor decides what each one does through the two callbacks.
+// conductor decides what each one does through the two callbacks. Content
+// binds each button's click to OnClickStart or OnClickSettings.
 
 #include "game/screens/ScreenBase.h"
 #include "platform/core/Callback.h"
+#include "platform/core/Operations.h"
 
 namespace Engine {
 class Button;
@@ -23,8 +25,8 @@ public:
     Engine::Callback<> openSettings;
 
     static void Describe(Engine::FieldList<MainScreen>& f);
+    static void Operations(Engine::OperationList<MainScreen>& o);
 
-    void Awake() override;
     void OnClickStart();
     void OnClickSettings();
     /// The same as a click on the start button.

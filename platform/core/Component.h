@@ -11,7 +11,8 @@
 //   OnDestroy  once, when destroyed, if Awake ran
 //
 // Components declare `static constexpr std::string_view TypeName` (their name
-// in content) and may declare `static void Describe(FieldList<T>&)` and
+// in content) and may declare `static void Describe(FieldList<T>&)`,
+// `static void Operations(OperationList<T>&)` (see Operations.h) and
 // `static constexpr bool AwakesFirst` (see ComponentType::AwakesFirst).
 
 #include <memory>
@@ -112,6 +113,7 @@ const ComponentType& TypeOf() {
         t.construct = [] () -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         t.downcast = [](Component* c) -> void* { return static_cast<T*>(c); };
         if constexpr (Described<T>) t.fields = FieldsOf<T>();
+        if constexpr (HasOperations<T>) t.operations = OperationsOf<T>();
         t.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         t.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
         t.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;

@@ -22,6 +22,13 @@ std::unique_ptr<Component> ComponentType::Create() const {
     return component;
 }
 
+const OperationInfo* ComponentType::FindOperation(std::string_view operationName) const {
+    for (const OperationInfo& operation : operations) {
+        if (operation.name == operationName) return &operation;
+    }
+    return nullptr;
+}
+
 const ComponentType* ComponentTypes::Find(std::string_view name) {
     const auto& registry = Registry();
     const auto it = registry.find(name);

@@ -1,6 +1,7 @@
 #pragma once
 // Run-time description of a component class: its content name, how to create
-// one with its defaults, its described fields and which per-frame callbacks it
+// one with its defaults, its described fields, the named operations content
+// may bind events to (see Operations.h) and which per-frame callbacks it
 // overrides (so the frame loop calls only those), and whether it awakes before
 // the other components of its object (T::AwakesFirst).
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Fields.h"
+#include "platform/core/Operations.h"
 
 namespace Engine {
 
@@ -20,6 +22,9 @@ class ComponentType {
 public:
     const std::string& Name() const { return name; }
     const std::vector<FieldInfo>& Fields() const { return fields; }
+    const std::vector<OperationInfo>& Operations() const { return operations; }
+    /// The operation offered under `name`, or nullptr.
+    [[nodiscard]] const OperationInfo* FindOperation(std::string_view name) const;
     bool HasUpdate() const { return hasUpdate; }
     bool HasLateUpdate() const { return hasLateUpdate; }
     bool HasFixedUpdate() const { return hasFixedUpdate; }
@@ -43,6 +48,7 @@ private:
     std::unique_ptr<Component> (*construct)() = nullptr;
     void* (*downcast)(Component*) = nullptr;
     std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
     bool hasUpdate = false;
     bool hasLateUpdate = false;
     bool hasFixedUpdate = false;

@@ -11,10 +11,12 @@ void Button::Describe(FieldList<Button>& f) {
     f.Field("normalColor", &Button::normalColor, Color::White());
     f.Field("pressedColor", &Button::pressedColor, Color(0.784f, 0.784f, 0.784f, 1.0f));
     f.Field("disabledColor", &Button::disabledColor, Color(0.784f, 0.784f, 0.784f, 0.5f));
+    f.Field("onClick", &Button::clickBindings);
 }
 
 void Button::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    clickBindings.Connect(onClick);
 }
 
 void Button::OnDisable() {

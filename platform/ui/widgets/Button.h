@@ -1,7 +1,8 @@
 #pragma once
 // A button: a click (press and release over it) invokes every OnClick
-// listener while it is interactable. Its target graphic (the graphic on the
-// same object unless content names another) is tinted with the normal colour,
+// listener while it is interactable; content binds listeners with "onClick"
+// (see EventBinding.h), code adds them to OnClick(). Its target graphic (the
+// graphic on the same object unless content names another) is tinted with the normal colour,
 // the pressed colour while the pointer holds it down, or the disabled colour
 // while it is not interactable. A canvas group above it that is not
 // interactable makes it not interactable as well.
@@ -10,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/EventBinding.h"
 #include "platform/core/Fields.h"
 #include "platform/core/RefField.h"
 #include "platform/graphics/Color.h"
@@ -64,6 +66,7 @@ private:
     Color pressedColor;
     Color disabledColor;
     Event<> onClick;
+    EventBinding clickBindings;
     bool pressed = false;
 };
 

@@ -71,6 +71,16 @@ TEST_F(PlaygroundPage, ADragRollsTheBallWithTheCameraBehindAndLightsThePadUnderI
     EXPECT_EQ(rig.y, 0.0f) << "the rig keeps its height";
 }
 
+// The pad's detector is bound in the page: found lights the lamp, nothing found dims it.
+TEST_F(PlaygroundPage, RollingOffThePadDimsItAgain) {
+    Roll(Vec2(-0.18f, 0.24f), 60);
+    ASSERT_TRUE(playground->PadLit());
+    Roll(Vec2(0.18f, -0.24f), 60);
+    EXPECT_LT(glm::length(BallAt()), 1.0f) << "the ball is back near its start";
+    EXPECT_FALSE(playground->PadLit());
+    EXPECT_NE(Status().find("Pad dark"), std::string::npos) << Status();
+}
+
 TEST_F(PlaygroundPage, TheFlagBlowsApartAtTheGoalAndTheButtonRebuildsIt) {
     Roll(Vec2(0.0f, 0.3f), 120);
     EXPECT_TRUE(playground->FlagBlown());

@@ -310,3 +310,22 @@ TEST_F(SimpleAnimations, RealTimeRunsGoOnWhilePausedAndScaledOnesHold) {
     Ticks(14);
     EXPECT_EQ(Anchored(scaled.Object()), Vec2(74.0f, 20.0f));
 }
+
+// Content starts the runs of every transform animation kind through the named operations.
+TEST_F(SimpleAnimations, TheBoundOperationsStartForwardAndReversedRuns) {
+    SimpleMoveAnimation& move = Move();
+    const ComponentType& type = move.Type();
+    ASSERT_NE(type.FindOperation("StartAnimationReverse"), nullptr);
+    type.FindOperation("StartAnimationReverse")->run(move);
+    EXPECT_TRUE(move.Animating());
+    EXPECT_EQ(Anchored(move.Object()), Vec2(74.0f, 20.0f)) << "a reversed run starts at the far end";
+    Ticks(8);
+    type.FindOperation("StartAnimation")->run(move);
+    EXPECT_EQ(Anchored(move.Object()), Vec2(10.0f, 20.0f)) << "a forward run starts at InitPos";
+    for (const char* kind : {"SimpleMoveAnimation", "SimpleRotateAnimation", "SimpleScaleAnimation"}) {
+        const ComponentType* animation = ComponentTypes::Find(kind);
+        ASSERT_NE(animation, nullptr) << kind;
+        EXPECT_NE(animation->FindOperation("StartAnimation"), nullptr) << kind;
+        EXPECT_NE(animation->FindOperation("StartAnimationReverse"), nullptr) << kind;
+    }
+}

@@ -161,3 +161,24 @@ TEST_F(UIMoveScale, InfoCopiesTheSettingsAndSharesTheCurve) {
     source.animCurve.SetKeys({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 0.5f, 0.0f, 0.0f}});
     EXPECT_EQ(target.animCurve.Evaluate(1.0f), 0.5f) << "one curve, shared";
 }
+
+// Content starts the runs of every UI animation kind through the named operations.
+TEST_F(UIMoveScale, TheBoundOperationsStartForwardAndReversedRuns) {
+    UIMoveAnimation& move = Move();
+    const ComponentType& type = move.Type();
+    ASSERT_NE(type.FindOperation("StartAnimationReverse"), nullptr);
+    type.FindOperation("StartAnimationReverse")->run(move);
+    EXPECT_TRUE(move.animating);
+    EXPECT_EQ(Anchored(move.Object()), Vec2(90.0f, 60.0f)) << "a reversed run starts at the far end";
+    Ticks(8);
+    EXPECT_EQ(Anchored(move.Object()), Vec2(10.0f, 20.0f));
+    type.FindOperation("StartAnimation")->run(move);
+    Ticks(8);
+    EXPECT_EQ(Anchored(move.Object()), Vec2(90.0f, 60.0f)) << "a forward run ends at the far end";
+    for (const char* kind : {"UIBlinkAnimation", "UIFadeAnimation", "UIRotateAnimation", "UIMoveAnimation", "UIScaleAnimation"}) {
+        const ComponentType* animation = ComponentTypes::Find(kind);
+        ASSERT_NE(animation, nullptr) << kind;
+        EXPECT_NE(animation->FindOperation("StartAnimation"), nullptr) << kind;
+        EXPECT_NE(animation->FindOperation("StartAnimationReverse"), nullptr) << kind;
+    }
+}

@@ -8,9 +8,11 @@
 #include "game/flow/World.h"
 #include "game/screens/CompleteScreen.h"
 #include "game/screens/FailScreen.h"
+#include "game/screens/MainScreen.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/PlayScreen.h"
 #include "platform/device/RecordingDeviceHardware.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/game/common/SessionFixture.h"
 
@@ -51,4 +53,18 @@ TEST_F(EndToEnd, DoingNothingLosesTheFirstStage) {
     ASSERT_EQ(device->Vibrations().size(), 2u);
     EXPECT_EQ(device->Vibrations()[0].count(), Quorvel::Standard::UIButtonAnimation::PressVibration);
     EXPECT_EQ(device->Vibrations()[1].count(), Quorvel::Standard::DeviceManager::defaultVibration);
+}
+
+// The next button of the fail screen, bound to it in the scene, replays the stage from the title.
+TEST_F(EndToEnd, NextOnTheFailScreenReplaysTheStageFromTheTitle) {
+    ASSERT_NO_FATAL_FAILURE(StartPlaying());
+    ASSERT_TRUE(StepUntil([&] { return conductor->isStageEnded; }, 60 * 60));
+    FailScreen& fail = *conductor->mainUI->FailScreen;
+    ASSERT_TRUE(StepUntil([&] { return fail.nextButton->Object().ActiveInHierarchy(); }, 300));
+    const SceneObject* played = conductor->world->currentStageObject.Get();
+    Click(fail.nextButton->Object());
+    EXPECT_FALSE(fail.IsShown());
+    ASSERT_TRUE(StepUntil([&] { return conductor->Ready() && conductor->mainUI->MainScreen->IsShown(); }, 120));
+    EXPECT_NE(conductor->world->currentStageObject.Get(), played) << "the stage was loaded again";
+    EXPECT_EQ(conductor->world->loadedStageNumber, 1);
 }

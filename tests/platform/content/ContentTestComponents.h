@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EventBinding.h"
+#include "platform/core/Operations.h"
 #include "platform/core/RefField.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
@@ -64,10 +66,41 @@ public:
     }
 };
 
+// Content binds a bell's ring to the operations of counters.
+class Counter : public Engine::Component {
+public:
+    static constexpr std::string_view TypeName = "TestCounter";
+    int count = 0;
+    void Add() { ++count; }
+    template <typename T>
+    static void Operations(Engine::OperationList<T>& o) {
+        o.Operation("Add", &Counter::Add);
+        o.Operation("AddTen", [](Counter& c) { c.count += 10; });
+    }
+};
+
+// Offers the operations of its base.
+class TallyCounter : public Counter {
+public:
+    static constexpr std::string_view TypeName = "TestTallyCounter";
+};
+
+class Bell : public Engine::Component {
+public:
+    static constexpr std::string_view TypeName = "TestBell";
+    Engine::Event<> onRing;
+    Engine::EventBinding ringBindings;
+    static void Describe(Engine::FieldList<Bell>& f) { f.Field("onRing", &Bell::ringBindings); }
+    void Awake() override { ringBindings.Connect(onRing); }
+};
+
 inline void Register() {
     Engine::RegisterComponent<Spawner>();
     Engine::RegisterComponent<Follower>();
     Engine::RegisterComponent<FastSpawner>();
+    Engine::RegisterComponent<Counter>();
+    Engine::RegisterComponent<TallyCounter>();
+    Engine::RegisterComponent<Bell>();
 }
 
 }  // namespace ContentTest
