@@ -178,11 +178,7 @@ std::vector<std::string> IoGameManager::LoadList(const std::string& resource, bo
     return list;
 }
 
-std::vector<std::string> IoGameManager::LoadCountryNames(std::string_view text) const {
-    std::vector<std::string> names = Lines(text);
-    std::erase_if(names, [](const std::string& name) { return name.empty(); });
-    return names;
-}
+std::vector<std::string> IoGameManager::LoadCountryNames(std::string_view text) const { return Lines(text); }
 
 std::vector<std::string> IoGameManager::LoadEnglishNamesInRow(std::string_view text) const {
     std::vector<std::string> names;
@@ -236,10 +232,8 @@ std::string IoGameManager::GenerateRandomName() {
 std::string IoGameManager::GetRandomCountryName() {
     const int a = RandomSource::Draw(0, 100);
     IdentityLists& lists = Lists();
-    if (a < 30) {
-        std::string own = SaveDataManager::CountryName();
-        if (!own.empty()) return own;
-    } else if (a >= 90) {
+    if (a < 30) return SaveDataManager::CountryName();
+    if (a >= 90) {
         if (!lists.rareCountries.empty()) return lists.rareCountries[static_cast<std::size_t>(Draw(lists.rareCountries.size()))];
         if (!lists.reportedNoRareCountry) {
             lists.reportedNoRareCountry = true;

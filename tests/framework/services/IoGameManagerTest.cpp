@@ -142,18 +142,22 @@ const std::vector<std::string> High{"France", "Japan"};
 INSTANTIATE_TEST_SUITE_P(
     Draws, IoGameManagerCountry,
     ::testing::Values(CountryCase{"TheOwnCountryBelowThirty", All, High, "Iceland", {29}, "Iceland"},
-                      CountryCase{"NoOwnCountryGivesAFrequentOne", All, High, "", {0, 1}, "Japan"},
+                      CountryCase{"NoOwnCountryBelowThirtyGivesEmpty", All, High, "", {29}, ""},
                       CountryCase{"AFrequentOneFromThirty", All, High, "Iceland", {30, 0}, "France"},
                       // The rare countries are Chad and Peru.
                       CountryCase{"ARareOneFromNinety", All, High, "Iceland", {90, 1}, "Peru"},
                       CountryCase{"EveryCountryFrequentGivesAFrequentOne", High, High, "", {95, 1}, "Japan"},
                       CountryCase{"NoFrequentListGivesAnyCountry", All, {}, "", {50, 3}, "Peru"},
-                      CountryCase{"NoCountryAtAllGivesEmpty", {}, {}, "", {95}, ""}),
+                      CountryCase{"NoCountryAtAllGivesEmpty", {}, {}, "", {95}, ""},
+                      // A list that ends with a line break holds an empty country, drawn like any other.
+                      CountryCase{"AnEmptyCountryIsDrawnLikeAnyOther", {"Chad", ""}, {""}, "Iceland", {50, 0}, ""}),
     Testing::CaseName{});
 
-TEST_F(IoGameManagerTest, TheParsersReadLinesColumnsAndSkipEmptyCountries) {
+TEST_F(IoGameManagerTest, TheParsersReadLinesColumnsAndKeepEmptyCountries) {
     IoGameManager& manager = PlaceManager();
-    EXPECT_EQ(manager.LoadCountryNames("Chad\r\nFrance\n\nJapan\r\n"), (std::vector<std::string>{"Chad", "France", "Japan"}));
+    EXPECT_EQ(manager.LoadCountryNames("Chad\r\nFrance\n\nJapan\r\n"),
+              (std::vector<std::string>{"Chad", "France", "", "Japan", ""}));
+    EXPECT_EQ(manager.LoadCountryNames(""), (std::vector<std::string>{""}));
     EXPECT_EQ(manager.LoadEnglishNamesInRow("Ann\tx\ty\r\nBen\n\tno name\nCid\n"), (std::vector<std::string>{"Ann", "Ben"}));
     EXPECT_TRUE(manager.LoadEnglishNamesInRow("").empty());
 }
@@ -164,8 +168,9 @@ TEST_F(IoGameManagerTest, CreationLoadsTheListsFromTheTextResources) {
     WriteResource("english_names_make", "Ann\t1\nBen\t2\n");
     WriteResource("english_names_generated", "Zorblax\n\nlost\n");
     PlaceManager();
-    EXPECT_EQ(IoGameManager::CountryNames(), (std::vector<std::string>{"Chad", "France"}));
-    EXPECT_EQ(IoGameManager::CountryNamesHigh(), (std::vector<std::string>{"France"}));
+    // The closing line breaks give an empty country in each list.
+    EXPECT_EQ(IoGameManager::CountryNames(), (std::vector<std::string>{"Chad", "France", ""}));
+    EXPECT_EQ(IoGameManager::CountryNamesHigh(), (std::vector<std::string>{"France", ""}));
     EXPECT_EQ(IoGameManager::EnglishNamesMake(), (std::vector<std::string>{"Ann", "Ben"}));
     EXPECT_EQ(IoGameManager::EnglishNamesGenerated(), (std::vector<std::string>{"Zorblax"}));
     random.Queue({95, 0});
@@ -173,7 +178,7 @@ TEST_F(IoGameManagerTest, CreationLoadsTheListsFromTheTextResources) {
 }
 
 TEST_F(IoGameManagerTest, AMissingResourceIsLoggedAndLeavesItsListEmpty) {
-    WriteResource("country_names", "Chad\n");
+    WriteResource("country_names", "Chad");
     PlaceManager();
     EXPECT_EQ(IoGameManager::CountryNames(), (std::vector<std::string>{"Chad"}));
     EXPECT_TRUE(IoGameManager::EnglishNamesMake().empty());
