@@ -98,6 +98,12 @@ public:
     /// line whose first column is empty.
     [[nodiscard]] std::vector<std::string> LoadEnglishNamesInRow(std::string_view text) const;
 
+    /// What keeps the lists this manager reads from being drawn from, one
+    /// text per problem naming the file and the field: a text resource that
+    /// is missing, cannot be read or is not UTF-8, a list without a name, and
+    /// country lists where every country is a frequent one. Read as Awake reads them.
+    [[nodiscard]] std::vector<std::string> ListProblems() const;
+
     /// The flags by name, built at creation.
     [[nodiscard]] const std::unordered_map<std::string, std::shared_ptr<Engine::Sprite>>& FlagList() const { return flagList; }
 

@@ -185,6 +185,58 @@ TEST_F(IoGameManagerTest, AMissingResourceIsLoggedAndLeavesItsListEmpty) {
     EXPECT_EQ(log.Count(LogLevel::Error, "cannot be read"), 3);
 }
 
+// The lists as the content check reads them: each case changes one text resource
+// of a sound set ("" for `text` removes it) and finds the problem named.
+struct ListCase {
+    std::string name;
+    std::string resource;
+    std::string text;
+    std::string expected;
+};
+class IoGameManagerLists : public Testing::IoGameFixture, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(IoGameManagerLists, AListThatCannotBeDrawnFromIsNamed) {
+    WriteResource("country_names", "Chad\nFrance\nJapan");
+    WriteResource("country_names_high", "France\nJapan");
+    WriteResource("english_names_make", "Ann\t1\nBen\t2");
+    WriteResource("english_names_generated", "Zorblax");
+    const IoGameManager& manager = PlaceManager();
+    ASSERT_TRUE(manager.ListProblems().empty()) << manager.ListProblems().front();
+    const std::filesystem::path file = texts.Root() / TextResources::Folder / (GetParam().resource + ".txt");
+    if (GetParam().text.empty()) {
+        std::filesystem::remove(file);
+    } else {
+        WriteResource(GetParam().resource, GetParam().text);
+    }
+    const std::vector<std::string> problems = manager.ListProblems();
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems.front().find(GetParam().expected), std::string::npos) << problems.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resources, IoGameManagerLists,
+    ::testing::Values(ListCase{"CountriesNotUtf8", "country_names", "Chad\n\xC0\xAF",
+                               "country_names.txt: not UTF-8 text (IoGameManager.CountryNamesFile)"},
+                      ListCase{"FrequentCountriesMissing", "country_names_high", "",
+                               "Data: no text resource 'country_names_high' (a file such as country_names_high.txt) "
+                               "(IoGameManager.CountryNamesHighFile)"},
+                      ListCase{"CountriesOnlyEmptyLines", "country_names", "\n\n",
+                               "country_names.txt: the list holds no name (IoGameManager.CountryNamesFile)"},
+                      ListCase{"EveryCountryFrequent", "country_names", "France\nJapan",
+                               "country_names.txt: every country is also in "},
+                      ListCase{"HandMadeNamesEmpty", "english_names_make", "\n",
+                               "english_names_make.txt: the list holds no name (IoGameManager.EnglishNamesMakeFile)"},
+                      ListCase{"GeneratedNamesNotUtf8", "english_names_generated", "Zor\xFF",
+                               "english_names_generated.txt: not UTF-8 text (IoGameManager.EnglishNamesGeneratedFile)"}),
+    Testing::CaseName{});
+
+TEST_F(IoGameManagerTest, AListThatIsNotUtf8IsLoggedAndStaysEmpty) {
+    WriteResource("country_names", "Chad\n\xC0\xAF");
+    PlaceManager();
+    EXPECT_TRUE(IoGameManager::CountryNames().empty());
+    EXPECT_EQ(log.Count(LogLevel::Error, "country_names.txt: not UTF-8 text"), 1);
+}
+
 TEST_F(IoGameManagerTest, AResourceNameThatLeavesTheFolderIsRefusedByTheContent) {
     Result<TemplateRef> loaded = LoadTemplate(
         Json::parse(R"({"name": "Ids", "components": [{"type": "IoGameManager", "CountryNamesFile": "../secrets"}]})"), "Ids",

@@ -1,0 +1,43 @@
+#include "app/ContentCheck.h"
+
+#include <string>
+
+#include "app/gallery/GalleryAssets.h"
+#include "app/gallery/GalleryComponents.h"
+#include "app/gallery/GalleryPages.h"
+#include "app/gallery/GalleryStart.h"
+#include "game/GameAssets.h"
+#include "game/GameComponents.h"
+#include "game/content/ContentRules.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/EngineContext.h"
+
+namespace App {
+
+using namespace Engine;
+
+ContentReport CheckContent(const std::filesystem::path& folder) {
+    Game::RegisterGameComponents();
+    Gallery::RegisterGalleryComponents();
+    // Content is read in an engine context that knows the pictures it may name,
+    // and whose packed texts are those of the folder checked.
+    EngineContext context;
+    Game::RegisterGameAssets(context);
+    Gallery::RegisterGalleryAssets(context);
+    ActiveContext active(context);
+    ContentLibrary library(folder);
+    ProvidedService<ContentLibrary> provided{context, library};
+
+    std::vector<std::string> problems = Game::CheckGameContent(library);
+    // An unreadable folder is one problem, reported already.
+    if (library.FolderError().empty() && !library.Names().empty()) {
+        if (!library.Has(Gallery::GallerySceneName)) {
+            problems.push_back(library.Root().string() + ": no scene '" + Gallery::GallerySceneName + "' (" +
+                               Gallery::GallerySceneName + ".json), the one --gallery starts from");
+        }
+        if (auto pages = Gallery::FindGalleryPages(library); !pages) problems.push_back(pages.ErrorText());
+    }
+    return ContentReport{library.Names().size(), GroupContentProblems(problems)};
+}
+
+}  // namespace App
