@@ -1,9 +1,11 @@
 #include "app/ContentCheck.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/gallery/GalleryAssets.h"
 #include "app/gallery/GalleryComponents.h"
+#include "app/gallery/GalleryMenu.h"
 #include "app/gallery/GalleryPages.h"
 #include "app/gallery/GalleryStart.h"
 #include "game/GameAssets.h"
@@ -15,6 +17,16 @@
 namespace App {
 
 using namespace Engine;
+
+namespace {
+
+bool HasMenu(const Template& scene) {
+    const std::vector<SceneObject*>& roots = scene.Roots();
+    return std::any_of(roots.begin(), roots.end(),
+                       [](const SceneObject* root) { return root->GetComponentInChildren<Gallery::GalleryMenu>(true) != nullptr; });
+}
+
+}  // namespace
 
 ContentReport CheckContent(const std::filesystem::path& folder) {
     Game::RegisterGameComponents();
@@ -34,6 +46,8 @@ ContentReport CheckContent(const std::filesystem::path& folder) {
         if (!library.Has(Gallery::GallerySceneName)) {
             problems.push_back(library.Root().string() + ": no scene '" + Gallery::GallerySceneName + "' (" +
                                Gallery::GallerySceneName + ".json), the one --gallery starts from");
+        } else if (Result<TemplateRef> scene = library.Get(Gallery::GallerySceneName); scene && !HasMenu(*scene.Value())) {
+            problems.push_back(library.FileOf(Gallery::GallerySceneName).string() + ": the gallery's scene has no GalleryMenu");
         }
         if (auto pages = Gallery::FindGalleryPages(library); !pages) problems.push_back(pages.ErrorText());
     }
