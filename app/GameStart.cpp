@@ -1,5 +1,6 @@
 #include "app/GameStart.h"
 
+#include "app/ContentCheck.h"
 #include "framework/publish/AdManager.h"
 #include "framework/publish/PublishManager.h"
 #include "framework/services/DeploymentSettings.h"
@@ -24,6 +25,13 @@ Game::SessionSettings SessionSettingsFor(const Options& options, KeyValueStore* 
 
 Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options, KeyValueStore* store,
                                                      DeviceHardware* hardware) {
+    // The whole folder passes the validator's checks, files the run never opens too.
+    if (const ContentReport report = CheckContent(options.contentDir); !report.problems.empty()) {
+        const std::size_t more = report.problems.size() - 1;
+        return Error{"cannot load the game: " + report.problems.front().text +
+                     (more == 0 ? "" : " (and " + std::to_string(more) + (more == 1 ? " more problem" : " more problems") +
+                                           "; sinkhole-validate lists them all)")};
+    }
     auto created = Game::GameSession::Create(SessionSettingsFor(options, store, hardware));
     if (!created) return Error{"cannot load the game: " + created.ErrorText()};
     std::unique_ptr<Game::GameSession> session = std::move(created.Value());

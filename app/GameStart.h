@@ -17,8 +17,10 @@ namespace App {
 Game::SessionSettings SessionSettingsFor(const Options& options, Engine::KeyValueStore* store,
                                          Engine::DeviceHardware* hardware = nullptr);
 
-/// Loads the game from options.contentDir and, with --stage, saves the stage to
-/// start at once it is known to be one of the content's stages; with --no-ads
+/// Checks options.contentDir as sinkhole-validate does (see CheckContent) and
+/// refuses it on any problem, naming the first. Else loads the game from it
+/// and, with --stage, saves the stage to start at once it is known to be one
+/// of the content's stages; with --no-ads
 /// the scene's ad network is removed before the first frame, so every ad the
 /// game asks for closes at once; with --house-ads-server the deployment's
 /// domain becomes that address for this run and the web client may fetch

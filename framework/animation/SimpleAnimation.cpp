@@ -10,8 +10,8 @@ using namespace Engine;
 
 void SimpleAnimation::Describe(FieldList<SimpleAnimation>& f) {
     f.Field("AnimateOnEnable", &SimpleAnimation::AnimateOnEnable);
-    f.Field("AnimTime", &SimpleAnimation::AnimTime);
-    f.Field("DelayTime", &SimpleAnimation::DelayTime);
+    f.Field("AnimTime", &SimpleAnimation::AnimTime).Range(0.0f, 600.0f);
+    f.Field("DelayTime", &SimpleAnimation::DelayTime).Range(0.0f, 600.0f);
     f.Field("UseRealTime", &SimpleAnimation::UseRealTime);
     f.Field("HideUntilDelay", &SimpleAnimation::HideUntilDelay);
 }

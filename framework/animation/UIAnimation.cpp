@@ -12,8 +12,8 @@ using namespace Engine;
 void UIAnimation::Describe(FieldList<UIAnimation>& f) {
     f.Field("animateOnEnable", &UIAnimation::animateOnEnable);
     f.Field("useRealTime", &UIAnimation::useRealTime, true);
-    f.Field("delayTime", &UIAnimation::delayTime);
-    f.Field("animTime", &UIAnimation::animTime);
+    f.Field("delayTime", &UIAnimation::delayTime).Range(0.0f, 600.0f);
+    f.Field("animTime", &UIAnimation::animTime).Range(0.0f, 600.0f);
     f.Field("hideUntilDelay", &UIAnimation::hideUntilDelay);
 }
 

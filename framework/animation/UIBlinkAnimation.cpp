@@ -12,7 +12,7 @@ using namespace Engine;
 
 void UIBlinkAnimation::Describe(FieldList<UIBlinkAnimation>& f) {
     f.Base<UIAnimation>();
-    f.Field("intervalTime", &UIBlinkAnimation::intervalTime);
+    f.Field("intervalTime", &UIBlinkAnimation::intervalTime).Range(0.0f, 600.0f);
     f.Field("startFromTransparent", &UIBlinkAnimation::startFromTransparent, true);
 }
 

@@ -49,8 +49,8 @@ struct Count {
 
 void UINumberAnimation::Describe(FieldList<UINumberAnimation>& f) {
     f.Field("useRealTime", &UINumberAnimation::useRealTime, true);
-    f.Field("animTime", &UINumberAnimation::animTime, 0.2f);
-    f.Field("delayTime", &UINumberAnimation::delayTime);
+    f.Field("animTime", &UINumberAnimation::animTime, 0.2f).Range(0.0f, 600.0f);
+    f.Field("delayTime", &UINumberAnimation::delayTime).Range(0.0f, 600.0f);
 }
 
 void UINumberAnimation::Awake() {

@@ -4,7 +4,6 @@
 // 200, so a page of HTML is never taken for a data text or a video.
 
 #include <string>
-#include <string_view>
 
 namespace Engine {
 class WebRequest;
@@ -14,8 +13,6 @@ namespace Quorvel::Standard {
 
 class ResponseChecks {
 public:
-    /// True when `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-    [[nodiscard]] static bool IsValidUtf8(std::string_view text);
     /// Why `request` gives no usable body, or "": it failed, or it is an HTML
     /// page (served as text/html, or opening with "<!DOCTYPE html" or "<html").
     [[nodiscard]] static std::string MediaProblem(const Engine::WebRequest& request);

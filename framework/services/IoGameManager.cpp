@@ -178,11 +178,44 @@ std::vector<std::string> IoGameManager::LoadList(const std::string& resource, bo
     return list;
 }
 
-std::vector<std::string> IoGameManager::LoadCountryNames(std::string_view text) const {
-    std::vector<std::string> names = Lines(text);
-    std::erase_if(names, [](const std::string& name) { return name.empty(); });
-    return names;
+std::vector<std::string> IoGameManager::ListProblems() const {
+    std::vector<std::string> problems;
+    const auto hasName = [](const std::vector<std::string>& list) {
+        return std::any_of(list.begin(), list.end(), [](const std::string& name) { return !name.empty(); });
+    };
+    const auto fileOf = [](const std::string& resource) {
+        return Engine::TextResources::Find(resource).value_or(resource).string();
+    };
+    // The list the field names, as Awake reads it; none when it cannot be read.
+    const auto read = [&](std::string_view field, const std::string& resource, bool countries) {
+        const std::string origin = " (IoGameManager." + std::string(field) + ")";
+        const Engine::Result<std::string> text = Engine::TextResources::Read(resource);
+        if (!text) {
+            problems.push_back(text.ErrorText() + origin);
+            return std::optional<std::vector<std::string>>{};
+        }
+        std::vector<std::string> list = countries ? LoadCountryNames(text.Value()) : LoadEnglishNamesInRow(text.Value());
+        if (!hasName(list)) problems.push_back(fileOf(resource) + ": the list holds no name" + origin);
+        return std::optional<std::vector<std::string>>{std::move(list)};
+    };
+    const auto all = read("CountryNamesFile", CountryNamesFile, true);
+    const auto high = read("CountryNamesHighFile", CountryNamesHighFile, true);
+    read("EnglishNamesMakeFile", EnglishNamesMakeFile, false);
+    read("EnglishNamesGeneratedFile", EnglishNamesGeneratedFile, false);
+    if (all && high && hasName(*all)) {
+        IdentityLists lists;
+        lists.countryNames = *all;
+        lists.countryNamesHigh = *high;
+        UpdateRareCountries(lists);
+        if (lists.rareCountries.empty()) {
+            problems.push_back(fileOf(CountryNamesFile) + ": every country is also in " + fileOf(CountryNamesHighFile) +
+                               ", so no rare country can be drawn (IoGameManager.CountryNamesFile)");
+        }
+    }
+    return problems;
 }
+
+std::vector<std::string> IoGameManager::LoadCountryNames(std::string_view text) const { return Lines(text); }
 
 std::vector<std::string> IoGameManager::LoadEnglishNamesInRow(std::string_view text) const {
     std::vector<std::string> names;
@@ -236,10 +269,8 @@ std::string IoGameManager::GenerateRandomName() {
 std::string IoGameManager::GetRandomCountryName() {
     const int a = RandomSource::Draw(0, 100);
     IdentityLists& lists = Lists();
-    if (a < 30) {
-        std::string own = SaveDataManager::CountryName();
-        if (!own.empty()) return own;
-    } else if (a >= 90) {
+    if (a < 30) return SaveDataManager::CountryName();
+    if (a >= 90) {
         if (!lists.rareCountries.empty()) return lists.rareCountries[static_cast<std::size_t>(Draw(lists.rareCountries.size()))];
         if (!lists.reportedNoRareCountry) {
             lists.reportedNoRareCountry = true;

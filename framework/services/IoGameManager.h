@@ -15,7 +15,7 @@
 // list gives a generated name, a rare-country draw with every country in the
 // frequent list takes a frequent one, an empty frequent list any country, and
 // with no country at all the name is "". A player without a saved country
-// gets a frequent one.
+// gets "" when the draw picks the player's own.
 
 #include <memory>
 #include <string>
@@ -91,11 +91,18 @@ public:
     [[nodiscard]] static const std::vector<std::string>& EnglishNamesGenerated();
     static void SetEnglishNamesGenerated(std::vector<std::string> value);
 
-    /// One country per line ("\r\n" read as "\n"); empty lines are skipped.
+    /// One country per line ("\r\n" read as "\n"); every line is an entry,
+    /// empty ones too, so a text ending with a line break ends with "".
     [[nodiscard]] std::vector<std::string> LoadCountryNames(std::string_view text) const;
     /// One name per line in the first tab-separated column, up to the first
     /// line whose first column is empty.
     [[nodiscard]] std::vector<std::string> LoadEnglishNamesInRow(std::string_view text) const;
+
+    /// What keeps the lists this manager reads from being drawn from, one
+    /// text per problem naming the file and the field: a text resource that
+    /// is missing, cannot be read or is not UTF-8, a list without a name, and
+    /// country lists where every country is a frequent one. Read as Awake reads them.
+    [[nodiscard]] std::vector<std::string> ListProblems() const;
 
     /// The flags by name, built at creation.
     [[nodiscard]] const std::unordered_map<std::string, std::shared_ptr<Engine::Sprite>>& FlagList() const { return flagList; }

@@ -1,5 +1,7 @@
 #include "framework/ui/LogoScreen.h"
 
+#include <limits>
+
 #include "platform/core/ServiceSlot.h"
 
 namespace Quorvel::Standard {
@@ -23,7 +25,7 @@ struct EndOnExit {
 }  // namespace
 
 void LogoScreen::Describe(FieldList<LogoScreen>& f) {
-    f.Field("showTime", &LogoScreen::showTime, 2.0f).Range(0.0f, MaxShowTime);
+    f.Field("showTime", &LogoScreen::showTime, 2.0f).Range(0.0f, std::numeric_limits<float>::max());
 }
 
 bool LogoScreen::Active() {

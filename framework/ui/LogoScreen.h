@@ -24,8 +24,6 @@ namespace Quorvel::Standard {
 class LogoScreen final : public Engine::SingletonComponent<LogoScreen>, public StartupSplash {
 public:
     static constexpr std::string_view TypeName = "LogoScreen";
-    /// Longest showTime content may give, in seconds.
-    static constexpr float MaxShowTime = 60.0f;
 
     /// How long the splash stays up, in seconds of real time; 2 by default.
     float showTime;

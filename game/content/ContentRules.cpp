@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "framework/services/IoGameManager.h"
 #include "game/enemy/Enemy.h"
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
@@ -78,6 +79,11 @@ private:
             if (generators.empty()) Report(object, "the Stage has no active EnemyGen: with no enemies it can never be won");
         }
         if (const EnemyGen* gen = object.GetComponent<EnemyGen>()) CheckGenerator(object, *gen);
+        // The identity lists come from packed texts, read when the manager wakes; the
+        // problems name those files, so every copy of one manager reports the same ones.
+        if (const auto* identities = object.GetComponent<Quorvel::Standard::IoGameManager>()) {
+            for (std::string& problem : identities->ListProblems()) problems.push_back(std::move(problem));
+        }
         // The hole excludes obstacles from the holed ground through their colliders.
         if (object.Layer() == Layers::Obstacles && !object.GetComponent<Collider>()) {
             Report(object, "an object on the layer \"Obstacles\" needs a collider");

@@ -1,7 +1,8 @@
 #pragma once
 // Checks of the game's content beyond what loading checks: the rules that
-// keep a stage winnable and the game startable. Each problem is one text
-// naming the file and the object.
+// keep a stage winnable and the game startable, and the packed texts its
+// identity manager reads. Each problem is one text naming the file and the
+// object (or, for a packed text, the text's file and the field naming it).
 
 #include <string>
 #include <vector>

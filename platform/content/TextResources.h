@@ -6,9 +6,12 @@
 // not text resources, and are never matched. A name is a plain file name, so
 // no name can reach outside the folder.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/core/Result.h"
 
 namespace Engine {
 
@@ -20,10 +23,16 @@ public:
     /// What is wrong with `name` as a resource name, or "" when nothing is: one
     /// to 64 letters, digits, '_' and '-' (no dots, no separators).
     [[nodiscard]] static std::string NameProblem(std::string_view name);
-    /// The text of the resource `name`, read whole as UTF-8; none when no file
-    /// has that name. A name that is not plain, or a file that exists but
-    /// cannot be read, is logged as an error and counts as none. Of several
-    /// files of that name (Names.txt, Names.tsv) the first in name order is read.
+    /// The file the resource `name` is read from: of several files of that
+    /// name (Names.txt, Names.tsv) the first in name order. None when no file
+    /// has that name, when the name is not plain, or when the content folder is not known.
+    [[nodiscard]] static std::optional<std::filesystem::path> Find(std::string_view name);
+    /// The text of the resource `name`, read whole; or why there is none: the
+    /// name is not plain, no file has it, the file cannot be read or is not UTF-8.
+    [[nodiscard]] static Result<std::string> Read(std::string_view name);
+    /// Read, with none when no file has that name. A resource that is there
+    /// but cannot be used (a name that is not plain, a file that cannot be
+    /// read or is not UTF-8) is logged as an error and counts as none.
     [[nodiscard]] static std::optional<std::string> Load(std::string_view name);
 };
 

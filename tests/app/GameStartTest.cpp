@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "framework/publish/AdManager.h"
 #include "framework/publish/HouseAdManager.h"
 #include "game/flow/MainScene.h"
@@ -130,6 +134,57 @@ TEST(GameStartContent, AFolderWithoutTheGameIsAnErrorToShow) {
     auto started = StartGame(options, store.get());
     ASSERT_FALSE(started);
     EXPECT_TRUE(started.ErrorText().starts_with("cannot load the game: ")) << started.ErrorText();
+}
+
+// A copy of the game's content with one thing broken, which the game refuses
+// at start as the validator does, though the run would never open the file.
+struct BrokenCase {
+    const char* name;
+    const char* file;
+    const char* text;
+    const char* expected;
+};
+class GameStartBroken : public ::testing::TestWithParam<BrokenCase> {
+protected:
+    GameStartBroken() {
+        std::filesystem::copy(SINKHOLE_CONTENT_DIR, content.Path(), std::filesystem::copy_options::recursive);
+        options.contentDir = content.Path().string();
+    }
+
+    void Write(const std::string& file, const std::string& text) {
+        std::ofstream(content.Path() / file, std::ios::binary | std::ios::trunc) << text;
+    }
+
+    Testing::TempStore store;
+    Engine::TempFolder content;
+    Options options;
+    Engine::LogCapture quiet;
+};
+
+TEST_P(GameStartBroken, IsRefusedNamingTheFile) {
+    Write(GetParam().file, GetParam().text);
+    auto started = StartGame(options, store.get());
+    ASSERT_FALSE(started);
+    EXPECT_TRUE(started.ErrorText().starts_with("cannot load the game: " + (content.Path() / GetParam().file).string()))
+        << started.ErrorText();
+    EXPECT_NE(started.ErrorText().find(GetParam().expected), std::string::npos) << started.ErrorText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, GameStartBroken,
+    ::testing::Values(BrokenCase{"UnknownFieldInAnUnusedObject", "objects/Unused.json",
+                                 R"({"name": "Unused", "components": [{"type": "Enemy", "sped": 2}]})", "field 'sped'"},
+                      BrokenCase{"GarbageSoundRecipe", "sounds/WallSound.json", "garbage", "not valid JSON"},
+                      BrokenCase{"CountryListNotUtf8", "Data/country_names.txt", "Chad\n\xC0\xAF",
+                                 ": not UTF-8 text (IoGameManager.CountryNamesFile)"}),
+    Testing::CaseName());
+
+TEST_F(GameStartBroken, SaysHowManyMoreProblemsThereAre) {
+    Write("objects/Unused.json", R"({"name": "Unused", "components": [{"type": "Enemy", "sped": 2}]})");
+    Write("Data/english_names_make.txt", "");
+    auto started = StartGame(options, store.get());
+    ASSERT_FALSE(started);
+    EXPECT_TRUE(started.ErrorText().ends_with(" (and 1 more problem; sinkhole-validate lists them all)")) << started.ErrorText();
 }
 
 }  // namespace

@@ -1,12 +1,31 @@
 # Runs sinkhole-validate on one prepared case and checks its exit code and its
 # output. Usage:
-#   cmake -DVALIDATOR=<program> -DCASE=<name> -DWORK=<scratch folder> -P ValidatorCase.cmake
+#   cmake -DVALIDATOR=<program> -DCASE=<name> -DWORK=<scratch folder> -DCONTENT=<the game's content>
+#         -P ValidatorCase.cmake
 # A case that crashes or hangs the validator fails here: it must give its exit
-# code (2 for a wrong command line, 1 for content problems) and say why.
+# code (2 for a wrong command line, 1 for content problems or a lost report) and
+# say why. A case may start from a copy of the game's content with one thing broken.
 
 set(folder "${WORK}/${CASE}")
 file(REMOVE_RECURSE "${folder}")
 set(arguments "${folder}")
+set(output_file "")
+
+# A copy of the game's content in the case's folder.
+macro(copy_content)
+  file(COPY "${CONTENT}/" DESTINATION "${folder}")
+endmacro()
+
+# Replaces `from` by `to` in the case's copy of `file`, which must hold it.
+function(break_content file from to)
+  file(READ "${folder}/${file}" text)
+  string(FIND "${text}" "${from}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${CASE}: ${file} no longer holds '${from}'; the case needs a new place to break")
+  endif()
+  string(REPLACE "${from}" "${to}" text "${text}")
+  file(WRITE "${folder}/${file}" "${text}")
+endfunction()
 
 if(CASE STREQUAL "unknown-option")
   set(arguments --bogus)
@@ -19,7 +38,7 @@ elseif(CASE STREQUAL "two-folders")
 elseif(CASE STREQUAL "empty-folder")
   file(MAKE_DIRECTORY "${folder}")
   set(expected_code 1)
-  set(expected_output "holds no content files.*0 content files, 1 problems")
+  set(expected_output "holds no content files.*0 content files, 1 problem\n$")
 elseif(CASE STREQUAL "missing-folder")
   set(expected_code 1)
   set(expected_output "cannot read the content folder")
@@ -43,12 +62,57 @@ elseif(CASE STREQUAL "deep-nesting")
   file(WRITE "${folder}/Game.json" "{\"name\": \"Deep\"${opening}${closing}}")
   set(expected_code 1)
   set(expected_output "Game.json: object 'Deep/C/C/[C/]*C', field 'children\\[0\\]': lists and objects nest more than 64 deep")
+elseif(CASE STREQUAL "version")
+  set(arguments --version)
+  set(expected_code 0)
+  set(expected_output "^sinkhole-validate [0-9]+\\.[0-9]+\\.[0-9]+\n$")
+elseif(CASE STREQUAL "report-lost")
+  # The report goes to a full disk: that is no success.
+  copy_content()
+  set(output_file /dev/full)
+  set(expected_code 1)
+  set(expected_output "^sinkhole-validate: cannot write the output: No space left on device\n$")
+elseif(CASE STREQUAL "help-lost")
+  set(arguments --help)
+  set(output_file /dev/full)
+  set(expected_code 1)
+  set(expected_output "^sinkhole-validate: cannot write the output: No space left on device\n$")
+elseif(CASE STREQUAL "copied-template")
+  # Every scene that places the deployment fails with it: one problem, the places it stops listed under it.
+  copy_content()
+  break_content(framework/Deployment.json [=["supportMail": "support@quorvel.com"]=] [=["supportMail": "support"]=])
+  set(expected_code 1)
+  set(expected_output "^[^\n]*/framework/Deployment.json: object 'Deployment', component 'DeploymentSettings', field 'supportMail': 'support' is not a mail address[^\n]*\n  and so: [^\n]*/gallery/Gallery.json: object 'Deployment', field 'template'\n  and so: [^\n]*/scenes/Game.json: object 'Deployment', field 'template'\n[0-9]+ content files, 1 problem\n$")
+elseif(CASE STREQUAL "animation-delay")
+  copy_content()
+  break_content(scenes/Game.json [=["delayTime": 2.0, "hideUntilDelay": true]=] [=["delayTime": 1e20, "hideUntilDelay": true]=])
+  set(expected_code 1)
+  set(expected_output "/scenes/Game.json: object '[^']+/[^']+', component 'UIMoveAnimation', field 'delayTime': 1e\\+20 is out of range: the field takes 0 to 600\n[0-9]+ content files, 1 problem\n$")
+elseif(CASE STREQUAL "name-lists")
+  # The identity manager's lists: one not UTF-8, one without a name, one missing.
+  copy_content()
+  string(ASCII 192 175 overlong)
+  file(WRITE "${folder}/Data/country_names.txt" "Chad\n${overlong}")
+  file(WRITE "${folder}/Data/english_names_make.txt" "")
+  file(REMOVE "${folder}/Data/english_names_generated.txt")
+  set(expected_code 1)
+  set(expected_output "/Data/country_names.txt: not UTF-8 text \\(IoGameManager.CountryNamesFile\\)\n.*/Data/english_names_make.txt: the list holds no name \\(IoGameManager.EnglishNamesMakeFile\\)\n.*/Data: no text resource 'english_names_generated' .*\n[0-9]+ content files, 3 problems\n$")
+elseif(CASE STREQUAL "no-gallery-pages")
+  copy_content()
+  file(REMOVE_RECURSE "${folder}/gallery/pages")
+  set(expected_code 1)
+  set(expected_output "/gallery/pages: no gallery pages \\(\\*.json\\) in the content folder\n[0-9]+ content files, 1 problem\n$")
 else()
   message(FATAL_ERROR "unknown case '${CASE}'")
 endif()
 
-execute_process(COMMAND "${VALIDATOR}" ${arguments} RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE output
-                TIMEOUT 60)
+if(output_file)
+  execute_process(COMMAND "${VALIDATOR}" ${arguments} RESULT_VARIABLE code OUTPUT_FILE "${output_file}"
+                  ERROR_VARIABLE output TIMEOUT 60)
+else()
+  execute_process(COMMAND "${VALIDATOR}" ${arguments} RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE output
+                  TIMEOUT 60)
+endif()
 file(REMOVE_RECURSE "${folder}")
 if(NOT code STREQUAL expected_code)
   message(FATAL_ERROR "${CASE}: exit code ${code}, expected ${expected_code}; output:\n${output}")

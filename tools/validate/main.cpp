@@ -1,25 +1,21 @@
 // Checks every content file: that it loads, and that it keeps the game's
-// rules. Prints one line per problem; exits 1 when there is any, 2 when the
-// command line is wrong.
+// rules; the game makes the same checks when it starts. Prints each problem
+// once, with the places it stops too; exits 1 when there is any problem or
+// the output cannot be written, 2 when the command line is wrong.
 
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/gallery/GalleryAssets.h"
-#include "app/gallery/GalleryComponents.h"
-#include "game/GameAssets.h"
-#include "game/GameComponents.h"
-#include "game/content/ContentRules.h"
-#include "platform/content/ContentLibrary.h"
-#include "platform/core/EngineContext.h"
+#include "platform/files/CloseStream.h"
+#include "app/ContentCheck.h"
 #include "platform/files/AppPaths.h"
 
 namespace {
 
 constexpr const char* Usage =
-    "Usage: sinkhole-validate [--help] [--] [CONTENT-DIR]\n"
+    "Usage: sinkhole-validate [--help] [--version] [--] [CONTENT-DIR]\n"
     "Checks every content file below CONTENT-DIR; by default the game's own content\n"
     "(installed beside the program, or the source tree's when run from the build tree).\n";
 
@@ -28,15 +24,17 @@ int WrongUsage(const std::string& problem) {
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     std::optional<std::string> folder;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (!optionsEnded && (argument == "--help" || argument == "-h")) {
             std::printf("%s", Usage);
+            return 0;
+        }
+        if (!optionsEnded && argument == "--version") {
+            std::printf("sinkhole-validate %s\n", SINKHOLE_VERSION);
             return 0;
         }
         if (!optionsEnded && argument == "--") {
@@ -58,16 +56,23 @@ int main(int argc, char** argv) {
         folder = found.Value().string();
     }
 
-    Game::RegisterGameComponents();
-    Gallery::RegisterGalleryComponents();
-    // Content is read in an engine context that knows the pictures it may name.
-    Engine::EngineContext context;
-    Game::RegisterGameAssets(context);
-    Gallery::RegisterGalleryAssets(context);
-    Engine::ActiveContext active(context);
-    Engine::ContentLibrary library(*folder);
-    const auto problems = Game::CheckGameContent(library);
-    for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
-    std::printf("%zu content files, %zu problems\n", library.Names().size(), problems.size());
-    return problems.empty() ? 0 : 1;
+    const App::ContentReport report = App::CheckContent(*folder);
+    for (const Engine::ContentProblem& problem : report.problems) {
+        std::printf("%s\n", problem.text.c_str());
+        for (const std::string& place : problem.alsoStops) std::printf("  and so: %s\n", place.c_str());
+    }
+    std::printf("%zu content files, %s\n", report.files, Engine::ProblemCount(report.problems.size()).c_str());
+    return report.problems.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int code = Run(argc, argv);
+    // A report that does not arrive (a full disk, a closed pipe) is no success.
+    if (const Engine::Result<void> closed = Engine::CloseStream(stdout, "the output"); !closed) {
+        std::fprintf(stderr, "sinkhole-validate: %s\n", closed.ErrorText().c_str());
+        return 1;
+    }
+    return code;
 }

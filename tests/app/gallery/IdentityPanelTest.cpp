@@ -26,6 +26,8 @@ using namespace Engine;
 class IdentityPage : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A player with a country of their own: a draw of it then always names one.
+        store.get()->SetString("CountryName", "France");
         auto started = StartGallery(GallerySettings(SINKHOLE_CONTENT_DIR, store.get()), "FrameworkIdentities");
         ASSERT_TRUE(started) << started.ErrorText();
         session = std::move(started.Value());

@@ -142,18 +142,22 @@ const std::vector<std::string> High{"France", "Japan"};
 INSTANTIATE_TEST_SUITE_P(
     Draws, IoGameManagerCountry,
     ::testing::Values(CountryCase{"TheOwnCountryBelowThirty", All, High, "Iceland", {29}, "Iceland"},
-                      CountryCase{"NoOwnCountryGivesAFrequentOne", All, High, "", {0, 1}, "Japan"},
+                      CountryCase{"NoOwnCountryBelowThirtyGivesEmpty", All, High, "", {29}, ""},
                       CountryCase{"AFrequentOneFromThirty", All, High, "Iceland", {30, 0}, "France"},
                       // The rare countries are Chad and Peru.
                       CountryCase{"ARareOneFromNinety", All, High, "Iceland", {90, 1}, "Peru"},
                       CountryCase{"EveryCountryFrequentGivesAFrequentOne", High, High, "", {95, 1}, "Japan"},
                       CountryCase{"NoFrequentListGivesAnyCountry", All, {}, "", {50, 3}, "Peru"},
-                      CountryCase{"NoCountryAtAllGivesEmpty", {}, {}, "", {95}, ""}),
+                      CountryCase{"NoCountryAtAllGivesEmpty", {}, {}, "", {95}, ""},
+                      // A list that ends with a line break holds an empty country, drawn like any other.
+                      CountryCase{"AnEmptyCountryIsDrawnLikeAnyOther", {"Chad", ""}, {""}, "Iceland", {50, 0}, ""}),
     Testing::CaseName{});
 
-TEST_F(IoGameManagerTest, TheParsersReadLinesColumnsAndSkipEmptyCountries) {
+TEST_F(IoGameManagerTest, TheParsersReadLinesColumnsAndKeepEmptyCountries) {
     IoGameManager& manager = PlaceManager();
-    EXPECT_EQ(manager.LoadCountryNames("Chad\r\nFrance\n\nJapan\r\n"), (std::vector<std::string>{"Chad", "France", "Japan"}));
+    EXPECT_EQ(manager.LoadCountryNames("Chad\r\nFrance\n\nJapan\r\n"),
+              (std::vector<std::string>{"Chad", "France", "", "Japan", ""}));
+    EXPECT_EQ(manager.LoadCountryNames(""), (std::vector<std::string>{""}));
     EXPECT_EQ(manager.LoadEnglishNamesInRow("Ann\tx\ty\r\nBen\n\tno name\nCid\n"), (std::vector<std::string>{"Ann", "Ben"}));
     EXPECT_TRUE(manager.LoadEnglishNamesInRow("").empty());
 }
@@ -164,8 +168,9 @@ TEST_F(IoGameManagerTest, CreationLoadsTheListsFromTheTextResources) {
     WriteResource("english_names_make", "Ann\t1\nBen\t2\n");
     WriteResource("english_names_generated", "Zorblax\n\nlost\n");
     PlaceManager();
-    EXPECT_EQ(IoGameManager::CountryNames(), (std::vector<std::string>{"Chad", "France"}));
-    EXPECT_EQ(IoGameManager::CountryNamesHigh(), (std::vector<std::string>{"France"}));
+    // The closing line breaks give an empty country in each list.
+    EXPECT_EQ(IoGameManager::CountryNames(), (std::vector<std::string>{"Chad", "France", ""}));
+    EXPECT_EQ(IoGameManager::CountryNamesHigh(), (std::vector<std::string>{"France", ""}));
     EXPECT_EQ(IoGameManager::EnglishNamesMake(), (std::vector<std::string>{"Ann", "Ben"}));
     EXPECT_EQ(IoGameManager::EnglishNamesGenerated(), (std::vector<std::string>{"Zorblax"}));
     random.Queue({95, 0});
@@ -173,11 +178,63 @@ TEST_F(IoGameManagerTest, CreationLoadsTheListsFromTheTextResources) {
 }
 
 TEST_F(IoGameManagerTest, AMissingResourceIsLoggedAndLeavesItsListEmpty) {
-    WriteResource("country_names", "Chad\n");
+    WriteResource("country_names", "Chad");
     PlaceManager();
     EXPECT_EQ(IoGameManager::CountryNames(), (std::vector<std::string>{"Chad"}));
     EXPECT_TRUE(IoGameManager::EnglishNamesMake().empty());
     EXPECT_EQ(log.Count(LogLevel::Error, "cannot be read"), 3);
+}
+
+// The lists as the content check reads them: each case changes one text resource
+// of a sound set ("" for `text` removes it) and finds the problem named.
+struct ListCase {
+    std::string name;
+    std::string resource;
+    std::string text;
+    std::string expected;
+};
+class IoGameManagerLists : public Testing::IoGameFixture, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(IoGameManagerLists, AListThatCannotBeDrawnFromIsNamed) {
+    WriteResource("country_names", "Chad\nFrance\nJapan");
+    WriteResource("country_names_high", "France\nJapan");
+    WriteResource("english_names_make", "Ann\t1\nBen\t2");
+    WriteResource("english_names_generated", "Zorblax");
+    const IoGameManager& manager = PlaceManager();
+    ASSERT_TRUE(manager.ListProblems().empty()) << manager.ListProblems().front();
+    const std::filesystem::path file = texts.Root() / TextResources::Folder / (GetParam().resource + ".txt");
+    if (GetParam().text.empty()) {
+        std::filesystem::remove(file);
+    } else {
+        WriteResource(GetParam().resource, GetParam().text);
+    }
+    const std::vector<std::string> problems = manager.ListProblems();
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems.front().find(GetParam().expected), std::string::npos) << problems.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resources, IoGameManagerLists,
+    ::testing::Values(ListCase{"CountriesNotUtf8", "country_names", "Chad\n\xC0\xAF",
+                               "country_names.txt: not UTF-8 text (IoGameManager.CountryNamesFile)"},
+                      ListCase{"FrequentCountriesMissing", "country_names_high", "",
+                               "Data: no text resource 'country_names_high' (a file such as country_names_high.txt) "
+                               "(IoGameManager.CountryNamesHighFile)"},
+                      ListCase{"CountriesOnlyEmptyLines", "country_names", "\n\n",
+                               "country_names.txt: the list holds no name (IoGameManager.CountryNamesFile)"},
+                      ListCase{"EveryCountryFrequent", "country_names", "France\nJapan",
+                               "country_names.txt: every country is also in "},
+                      ListCase{"HandMadeNamesEmpty", "english_names_make", "\n",
+                               "english_names_make.txt: the list holds no name (IoGameManager.EnglishNamesMakeFile)"},
+                      ListCase{"GeneratedNamesNotUtf8", "english_names_generated", "Zor\xFF",
+                               "english_names_generated.txt: not UTF-8 text (IoGameManager.EnglishNamesGeneratedFile)"}),
+    Testing::CaseName{});
+
+TEST_F(IoGameManagerTest, AListThatIsNotUtf8IsLoggedAndStaysEmpty) {
+    WriteResource("country_names", "Chad\n\xC0\xAF");
+    PlaceManager();
+    EXPECT_TRUE(IoGameManager::CountryNames().empty());
+    EXPECT_EQ(log.Count(LogLevel::Error, "country_names.txt: not UTF-8 text"), 1);
 }
 
 TEST_F(IoGameManagerTest, AResourceNameThatLeavesTheFolderIsRefusedByTheContent) {

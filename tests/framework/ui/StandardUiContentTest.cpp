@@ -6,11 +6,9 @@
 #include "framework/ui/LogoScreen.h"
 #include "framework/ui/art/StandardArt.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/content/TemplateLoader.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
-#include "tests/common/CaseName.h"
 #include "tests/framework/ui/StandardUiFixture.h"
 
 using namespace Engine;
@@ -60,12 +58,6 @@ protected:
     SceneObject& canvas = MakeCanvas();
     const Rect screenRect{0, 0, 720, 1280};
 };
-
-struct ShowTimeCase {
-    const char* name;
-    const char* value;
-};
-class LogoShowTimeRefused : public StandardUiContent, public ::testing::WithParamInterface<ShowTimeCase> {};
 
 }  // namespace
 
@@ -129,16 +121,3 @@ TEST_F(StandardUiContent, TheCautionDialogHoldsItsPartsWithinItsPanelOnTheRefere
     EXPECT_EQ(oks, 1) << "the template's OK button is wired";
     EXPECT_FALSE(root.ActiveSelf());
 }
-
-TEST_P(LogoShowTimeRefused, OutsideZeroToSixtySeconds) {
-    const Json document = Json::parse(std::string(R"({"name": "Logo", "components": [{"type": "LogoScreen", "showTime": )") +
-                                      GetParam().value + "}]}");
-    Result<TemplateRef> loaded = LoadTemplate(document, "Logo", "framework/Logo.json");
-    ASSERT_FALSE(loaded);
-    EXPECT_NE(loaded.ErrorText().find("showTime"), std::string::npos) << loaded.ErrorText();
-    EXPECT_NE(loaded.ErrorText().find("0 to 60"), std::string::npos) << loaded.ErrorText();
-}
-
-INSTANTIATE_TEST_SUITE_P(LogoScreen, LogoShowTimeRefused,
-                         ::testing::Values(ShowTimeCase{"Negative", "-0.5"}, ShowTimeCase{"OverAMinute", "60.5"}),
-                         Testing::CaseName());

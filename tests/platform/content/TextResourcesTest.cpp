@@ -83,4 +83,38 @@ TEST_F(TextResourcesLoad, ANameThatLeavesTheFolderIsRefusedAndLogged) {
     EXPECT_EQ(log.Count(LogLevel::Error, "is no text resource name"), 2);
 }
 
+// Read says why a resource cannot be had, naming the file or the folder.
+struct ReadCase {
+    const char* name;
+    const char* resource;
+    const char* expected;
+};
+class TextResourcesRead : public TextResourcesLoad, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(TextResourcesRead, SaysWhyThereIsNoText) {
+    Write("Data/names.txt", "Ann\nBen\n");
+    Write("Data/overlong.txt", "Ann\xC0\xAF");
+    Write("Data/cut.txt", "Caf\xC3");
+    Result<std::string> read = TextResources::Read(GetParam().resource);
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.ErrorText().find(GetParam().expected), std::string::npos) << read.ErrorText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextResourcesRead,
+    ::testing::Values(ReadCase{"Missing", "absent", "Data: no text resource 'absent'"},
+                      ReadCase{"OverlongUtf8", "overlong", "Data/overlong.txt: not UTF-8 text"},
+                      ReadCase{"CutShortUtf8", "cut", "Data/cut.txt: not UTF-8 text"},
+                      ReadCase{"NotPlain", "../names", "is no text resource name"}),
+    Testing::CaseName{});
+
+TEST_F(TextResourcesLoad, ATextThatIsNotUtf8IsLoggedAndCountsAsNone) {
+    Write("Data/names.txt", "Ann\nBen\n");
+    Write("Data/broken.txt", "Ann\n\xFF\n");
+    EXPECT_EQ(TextResources::Read("names").Value(), "Ann\nBen\n");
+    EXPECT_EQ(TextResources::Find("names"), content.Path() / "Data" / "names.txt");
+    EXPECT_EQ(TextResources::Load("broken"), std::nullopt);
+    EXPECT_EQ(log.Count(LogLevel::Error, "broken.txt: not UTF-8 text"), 1);
+}
+
 }  // namespace
