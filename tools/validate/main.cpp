@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files/CloseStream.h"
 #include "app/ContentCheck.h"
 #include "platform/files/AppPaths.h"
+#include "platform/files/CloseStream.h"
 
 namespace {
 
