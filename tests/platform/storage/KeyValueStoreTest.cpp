@@ -190,6 +190,37 @@ TEST_F(KeyValueStoreTest, FailedWritesLeaveTheValuesAsTheyWere) {
     EXPECT_EQ(outcome, ChildOutcome::Passed) << "the child's failures are printed above";
 }
 
+TEST_F(KeyValueStoreTest, FirstFailedWriteIsKeptWithTheSystemsReason) {
+    const ChildOutcome outcome = RunInChild([&] {
+        auto store = OpenStore();
+        ASSERT_TRUE(store);
+        store->SetInt("kept", 1);
+        EXPECT_EQ(store->WriteFailure(), std::nullopt);
+
+        fs::path journal = file;
+        journal += "-wal";
+        std::error_code error;
+        const auto size = static_cast<rlim_t>(fs::file_size(journal, error));
+        ASSERT_FALSE(error) << error.message();
+        ASSERT_NE(signal(SIGXFSZ, SIG_IGN), SIG_ERR);
+        const rlimit limit{size, size};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0) << std::strerror(errno);
+
+        LogCapture log;
+        store->SetInt("lives", 3);
+        ASSERT_TRUE(store->WriteFailure());
+        const std::string first = *store->WriteFailure();
+        // The operating system's reason, which SQLite's "disk I/O error" leaves out, in the log line too.
+        const std::string reason = std::strerror(EFBIG);
+        EXPECT_NE(first.find(reason), std::string::npos) << first;
+        EXPECT_EQ(log.Count(LogLevel::Error, reason), 1);
+
+        store->DeleteKey("kept");
+        EXPECT_EQ(store->WriteFailure(), first) << "the first failure is the one kept";
+    });
+    EXPECT_EQ(outcome, ChildOutcome::Passed) << "the child's failures are printed above";
+}
+
 TEST_F(KeyValueStoreTest, RowsThatHoldNoValueOfTheirTypeReadAsAbsentAndAreNamedAtOpen) {
     { ASSERT_TRUE(OpenStore()); }
     sqlite3* other = nullptr;
