@@ -7,7 +7,9 @@
 namespace App {
 
 std::optional<RunStop> CheckRunStop(const Engine::KeyValueStore& store) {
-    if (const int signal = Engine::StopSignals::Received(); signal != 0) return RunStop{Engine::StopSignals::ExitCode(signal), {}};
+    if (const int signal = Engine::StopSignals::Received(); signal != 0) {
+        return RunStop{Engine::StopSignals::ExitCode(signal), {}};
+    }
     if (const std::optional<std::string>& failure = store.WriteFailure()) {
         const std::filesystem::path folder = store.File().has_parent_path() ? store.File().parent_path() : ".";
         return RunStop{1, "cannot save the game in '" + folder.string() + "': " + *failure};

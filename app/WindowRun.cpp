@@ -181,7 +181,10 @@ int RunScreenshot(const Options& options, KeyValueStore& store) {
         std::fprintf(stderr, "sinkhole: %s\n", written.ErrorText().c_str());
         return 1;
     }
-    if (!options.quiet) std::printf("sinkhole: wrote %s after %d frames (%.1f s of game time)\n", options.screenshot.c_str(), frames, scene.Time().time);
+    if (!options.quiet) {
+        std::printf("sinkhole: wrote %s after %d frames (%.1f s of game time)\n", options.screenshot.c_str(), frames,
+                    scene.Time().time);
+    }
     return 0;
 }
 

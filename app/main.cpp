@@ -15,8 +15,8 @@
 #include "app/RunStop.h"
 #include "app/WindowRun.h"
 #include "app/gallery/GalleryStart.h"
-#include "platform/files/AppPaths.h"
 #include "platform/core/Log.h"
+#include "platform/files/AppPaths.h"
 #include "platform/files/Files.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/window/StopSignals.h"
@@ -91,7 +91,10 @@ int Run(const App::Options& options) {
         code = ListGalleryPages(run, run.headless ? "--headless" : "no display: " + noDisplay);
     } else {
         if (!run.headless) {
-            if (!run.quiet) std::printf("sinkhole %s: no display (%s); running the headless autoplay demo.\n", SINKHOLE_VERSION, noDisplay.c_str());
+            if (!run.quiet) {
+                std::printf("sinkhole %s: no display (%s); running the headless autoplay demo.\n", SINKHOLE_VERSION,
+                            noDisplay.c_str());
+            }
             run.headless = true;
             run.autoplay = true;
         }

@@ -18,16 +18,17 @@ volatile std::sig_atomic_t received = 0;
 // Async-signal-safe: stores the number and nothing else.
 void Record(int signal) { received = signal; }
 
+const char* Name(int signal) { return signal == SIGINT ? "SIGINT" : "SIGTERM"; }
+
 }  // namespace
 
-bool StopSignals::Install() {
+void StopSignals::Install() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     struct sigaction action {};
     action.sa_handler = Record;
     sigemptyset(&action.sa_mask);
     // Interrupted system calls resume: the loops look at the flag after the frame.
     action.sa_flags = SA_RESTART | SA_RESETHAND;
-    bool installed = true;
     for (const int signal : Handled) {
         // A signal ignored from the start stays ignored, as the caller asked (a
         // shell's background job, nohup).
@@ -35,20 +36,10 @@ bool StopSignals::Install() {
         if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
         if (sigaction(signal, &action, nullptr) != 0) {
             Log::Error("cannot handle ", Name(signal), " (", std::strerror(errno), "); it ends the program at once");
-            installed = false;
         }
     }
-    return installed;
 }
 
 int StopSignals::Received() { return received; }
-
-const char* StopSignals::Name(int signal) {
-    switch (signal) {
-        case SIGINT: return "SIGINT";
-        case SIGTERM: return "SIGTERM";
-    }
-    return "a signal";
-}
 
 }  // namespace Engine

@@ -13,15 +13,13 @@ namespace Engine {
 class StopSignals {
 public:
     /// Installs the handlers; call before SDL starts (the window or the sound).
-    /// Returns false, with the reason logged, when the system refuses them.
-    static bool Install();
+    /// A handler the system refuses is logged, and its signal ends the program at once.
+    static void Install();
     /// The stop signal received since Install, or 0.
     [[nodiscard]] static int Received();
     /// What a shell gives a program that a signal ended: 128 + its number
     /// (130 for SIGINT, 143 for SIGTERM).
     [[nodiscard]] static int ExitCode(int signal) { return 128 + signal; }
-    /// The signal's name ("SIGINT"), for messages.
-    [[nodiscard]] static const char* Name(int signal);
 };
 
 }  // namespace Engine
