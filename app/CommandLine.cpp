@@ -85,6 +85,7 @@ constexpr OptionRule Rules[] = {
     {"--headless", &Options::headless},
     {"--autoplay", &Options::autoplay},
     {"--frame-stats", &Options::frameStats},
+    {"--quiet", &Options::quiet},
     {"--frames", nullptr, nullptr, ReadFrames},
     {"--stages", nullptr, nullptr, ReadStages},
     {"--stage", nullptr, nullptr, ReadStage},
@@ -137,6 +138,7 @@ std::string UsageText() {
            "  --screenshot FILE   render --frames frames offscreen and write the last as a PNG\n"
            "  --frame-stats       print the median and 99th percentile frame times at exit;\n"
            "                      headless, the times of the frame steps\n"
+           "  --quiet             print only errors (and what --frame-stats asks for)\n"
            "  --data-dir DIR      folder of the saved data (default $XDG_DATA_HOME/sinkhole)\n"
            "  --cache-dir DIR     folder of the temporary cache (default $XDG_CACHE_HOME/sinkhole)\n"
            "  --content-dir DIR   folder of the game content (default: found from the program's\n"

@@ -25,6 +25,8 @@ struct Options {
     std::string screenshot;
     /// Print the median and 99th percentile frame times (headless: step times) at exit.
     bool frameStats = false;
+    /// Print only errors (and what an option asks to print: --frame-stats, --help, --version).
+    bool quiet = false;
     int stages = 3;
     /// Stage to start at (1-based); checked against the content's stage count once it is loaded.
     std::optional<int> stage;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "app/GameStart.h"
 #include "app/MemoryUsage.h"
+#include "app/RunStop.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
@@ -72,12 +74,24 @@ int RunHeadless(const Options& options, KeyValueStore& store) {
     Game::AutoPlayer player(options.seed);
     TimedSteps steps(session, options.frameStats);
 
+    // The exit code: 0 unless the run is stopped after a frame (a signal, a failed write).
+    int code = 0;
+    const auto stopped = [&] {
+        const std::optional<RunStop> stop = CheckRunStop(store);
+        if (stop) code = ReportRunStop(*stop);
+        return stop.has_value();
+    };
+
     if (!options.autoplay) {
-        std::printf("sinkhole: headless, no player: running %d frames\n", options.frames);
-        for (int i = 0; i < options.frames && !Application::QuitRequested(session.Context()); ++i) steps.Step();
-        std::printf("done: %d frames, %.1f s of game time\n", options.frames, scene.Time().time);
+        if (!options.quiet) std::printf("sinkhole: headless, no player: running %d frames\n", options.frames);
+        int run = 0;
+        while (run < options.frames && !Application::QuitRequested(session.Context()) && !stopped()) {
+            steps.Step();
+            ++run;
+        }
+        if (!options.quiet) std::printf("done: %d frames, %.1f s of game time\n", run, scene.Time().time);
         steps.Print();
-        return 0;
+        return code;
     }
 
     int played = 0, won = 0;
@@ -105,25 +119,32 @@ int RunHeadless(const Options& options, KeyValueStore& store) {
             const bool victory = conductor->LastStageWon();
             won += victory ? 1 : 0;
             const Game::PlayScreen* screen = conductor->mainUI ? conductor->mainUI->PlayScreen.Get() : nullptr;
-            std::printf("stage %2d  %-4s  fallen %3d/%-3d  shots %3d  %6.1f s  (objects %zu, meshes %d, routines %zu)\n",
-                        world->loadedStageNumber, victory ? "won" : "lost", screen ? screen->fallenEnemyCount : 0,
-                        screen ? screen->totalEnemyCount : 0, player.Shots(), scene.Time().time - stageStart,
-                        scene.ObjectCount(), Engine::Mesh::LiveCount(), scene.Routines().LiveCount());
-            std::fflush(stdout);
+            if (!options.quiet) {
+                std::printf("stage %2d  %-4s  fallen %3d/%-3d  shots %3d  %6.1f s  (objects %zu, meshes %d, routines %zu)\n",
+                            world->loadedStageNumber, victory ? "won" : "lost", screen ? screen->fallenEnemyCount : 0,
+                            screen ? screen->totalEnemyCount : 0, player.Shots(), scene.Time().time - stageStart,
+                            scene.ObjectCount(), Engine::Mesh::LiveCount(), scene.Routines().LiveCount());
+                std::fflush(stdout);
+            }
             if (played == 1) residentAfterFirst = CurrentResidentBytes();
             if (played >= options.stages) break;
         }
+        // Looked at after the stage's line, so the last line printed is the last stage played.
+        if (stopped()) break;
         player.Think(scene, session.GetInput());
         steps.Step();
     }
     // The sample after the first stage is part of the peak too.
     const ResidentMemory memory = ReadResidentMemory();
-    std::printf("summary: %d stages, %d won, %d lost; live objects %zu, meshes %zu, routines %zu; "
-                "peak memory %.1f MB (%.1f MB after the first stage, %.1f MB now)\n",
-                played, won, played - won, scene.ObjectCount(), static_cast<std::size_t>(Engine::Mesh::LiveCount()), scene.Routines().LiveCount(),
-                Megabytes(std::max(memory.peak, residentAfterFirst)), Megabytes(residentAfterFirst), Megabytes(memory.current));
+    if (!options.quiet) {
+        std::printf("summary: %d stages, %d won, %d lost; live objects %zu, meshes %zu, routines %zu; "
+                    "peak memory %.1f MB (%.1f MB after the first stage, %.1f MB now)\n",
+                    played, won, played - won, scene.ObjectCount(), static_cast<std::size_t>(Engine::Mesh::LiveCount()),
+                    scene.Routines().LiveCount(), Megabytes(std::max(memory.peak, residentAfterFirst)),
+                    Megabytes(residentAfterFirst), Megabytes(memory.current));
+    }
     steps.Print();
-    return 0;
+    return code;
 }
 
 }  // namespace App

@@ -7,10 +7,13 @@
 
 #include "app/GameStart.h"
 #include "app/ProcessAge.h"
+#include "app/RunStop.h"
+#include "app/SaveFailureNotice.h"
 #include "app/gallery/GalleryStart.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/session/GameSession.h"
 #include "platform/core/Application.h"
+#include "platform/core/EngineContext.h"
 #include "platform/graphics/PngFile.h"
 #include "platform/render/FrameStats.h"
 #include "platform/render/Renderer.h"
@@ -48,7 +51,10 @@ std::optional<Running> Start(const Options& options, KeyValueStore& store, bool 
         return std::nullopt;
     }
     running.window = std::move(window.Value());
-    std::printf("sinkhole: %s\n", running.window->Description().c_str());
+    if (!options.quiet) {
+        std::printf("sinkhole: %s\n", running.window->Description().c_str());
+        std::fflush(stdout);  // shown at once, when the output is a file or a pipe too
+    }
 
     running.hardware = std::make_unique<DesktopDeviceHardware>();
     auto session = options.gallery ? Gallery::StartGallery(SessionSettingsFor(options, &store, running.hardware.get()),
@@ -94,6 +100,9 @@ int RunWindow(const Options& options, KeyValueStore& store) {
     bool resumed = true;  // the next frame follows a start or a pause: its length is not a frame time
     int frames = 0;
     std::optional<double> firstPresented;
+    int code = 0;
+    // Set once a failed write is being told: the run then ends when its dialog closes.
+    std::optional<SaveFailureNotice> notice;
     loop.SetRenderer([&] {
         if (input.KeyDown(Key::F3)) renderer.SetOverlayShown(!renderer.OverlayShown());
         if (input.KeyDown(Key::F11)) window.ToggleFullscreen();
@@ -113,12 +122,23 @@ int RunWindow(const Options& options, KeyValueStore& store) {
         ++frames;
     });
     loop.Run([&] {
+        if (const std::optional<RunStop> stop = CheckRunStop(store)) {
+            code = stop->exitCode;
+            if (stop->problem.empty()) return false;  // a signal: at once
+            if (!notice) {
+                ReportRunStop(*stop);
+                ActiveContext active(session.Context());
+                if (!notice.emplace().Show(stop->problem)) return false;
+            } else if (notice->Closed()) {
+                return false;
+            }
+        }
         if (!window.PumpEvents(input, session.GetScreen(), loop, session.Context())) return false;
         if (options.framesGiven && frames >= options.frames) return false;
         if (Application::QuitRequested(session.Context())) return false;
         if (loop.InBackground()) {
             resumed = true;
-        } else if (options.autoplay) {
+        } else if (options.autoplay && !notice) {
             player.Think(scene, input);
         }
         frameBegin = Clock::now();
@@ -129,7 +149,7 @@ int RunWindow(const Options& options, KeyValueStore& store) {
         PrintFrameStats(frameTimes, workTimes);
         if (firstPresented) std::printf("start-up: the first frame was presented %.0f ms after the process started\n", 1000.0 * *firstPresented);
     }
-    return 0;
+    return code;
 }
 
 int RunScreenshot(const Options& options, KeyValueStore& store) {
@@ -149,6 +169,11 @@ int RunScreenshot(const Options& options, KeyValueStore& store) {
     for (int i = 0; i < frames; ++i) {
         if (options.autoplay) player.Think(scene, session.GetInput());
         session.Step(FrameTime);
+        // Stopped early there is no last frame to write.
+        if (const std::optional<RunStop> stop = CheckRunStop(store)) {
+            session.Loop().SetRenderer(nullptr);
+            return ReportRunStop(*stop);
+        }
     }
     session.Loop().SetRenderer(nullptr);
     const Result<void> written = WritePng(options.screenshot, screen.Width(), screen.Height(), renderer.ReadOffscreenPixels());
@@ -156,7 +181,10 @@ int RunScreenshot(const Options& options, KeyValueStore& store) {
         std::fprintf(stderr, "sinkhole: %s\n", written.ErrorText().c_str());
         return 1;
     }
-    std::printf("sinkhole: wrote %s after %d frames (%.1f s of game time)\n", options.screenshot.c_str(), frames, scene.Time().time);
+    if (!options.quiet) {
+        std::printf("sinkhole: wrote %s after %d frames (%.1f s of game time)\n", options.screenshot.c_str(), frames,
+                    scene.Time().time);
+    }
     return 0;
 }
 

@@ -5,17 +5,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/RunStop.h"
 #include "app/WindowRun.h"
 #include "app/gallery/GalleryStart.h"
+#include "platform/core/Log.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/CloseStream.h"
 #include "platform/files/Files.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/window/StopSignals.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -54,6 +58,7 @@ int Run(const App::Options& options) {
         return 0;
     }
 
+    if (options.quiet) Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
     App::Options run = options;
     auto content = ContentFolder(options);
     if (!content) {
@@ -86,11 +91,18 @@ int Run(const App::Options& options) {
         code = ListGalleryPages(run, run.headless ? "--headless" : "no display: " + noDisplay);
     } else {
         if (!run.headless) {
-            std::printf("sinkhole %s: no display (%s); running the headless autoplay demo.\n", SINKHOLE_VERSION, noDisplay.c_str());
+            if (!run.quiet) {
+                std::printf("sinkhole %s: no display (%s); running the headless autoplay demo.\n", SINKHOLE_VERSION,
+                            noDisplay.c_str());
+            }
             run.headless = true;
             run.autoplay = true;
         }
         code = App::RunHeadless(run, *store.Value());
+    }
+    // A write that failed or a signal that came as the run ended (its last frame, its teardown).
+    if (code == 0) {
+        if (const std::optional<App::RunStop> stop = App::CheckRunStop(*store.Value())) code = App::ReportRunStop(*stop);
     }
     return code;
 }
@@ -98,6 +110,8 @@ int Run(const App::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything starts SDL, which would take these signals for itself.
+    Engine::StopSignals::Install();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const App::ParseResult parsed = App::ParseCommandLine(arguments);
     if (!parsed.error.empty()) {

@@ -56,16 +56,6 @@ int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 int BindKey(sqlite3_stmt* statement, std::string_view key) { return BindText(statement, 1, key); }
 
-/// Steps a bound write statement to completion; logs a failure with the key.
-bool RunWrite(sqlite3_stmt* statement, int bindCode, const fs::path& file, std::string_view action,
-              std::string_view key) {
-    ResetOnExit reset{statement};
-    if (bindCode == SQLITE_OK && sqlite3_step(statement) == SQLITE_DONE) return true;
-    Log::Error("store '", file.string(), "': ", action, " '", key,
-               "' failed: ", sqlite3_errmsg(sqlite3_db_handle(statement)));
-    return false;
-}
-
 /// The value of a row of `kSelectEntries`; empty, with a warning that names the key,
 /// when the row holds no value of its type.
 std::optional<std::variant<int, std::string>> ReadValue(sqlite3_stmt* row, const fs::path& file,
@@ -420,6 +410,22 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 
 bool KeyValueStore::HasKey(std::string_view key) const { return entries.contains(key); }
 
+bool KeyValueStore::RunWrite(sqlite3_stmt* statement, int bindCode, std::string_view action, std::string_view key) {
+    ResetOnExit reset{statement};
+    errno = 0;
+    if (bindCode == SQLITE_OK && sqlite3_step(statement) == SQLITE_DONE) return true;
+    const int system = errno;
+    sqlite3* handle = sqlite3_db_handle(statement);
+    std::string reason = sqlite3_errmsg(handle);
+    // "disk I/O error" alone does not say why; the operating system does (a full disk, a file
+    // too large). SQLite keeps no system error for a failed write, so errno is read at once.
+    const int primary = sqlite3_errcode(handle) & 0xff;
+    if ((primary == SQLITE_IOERR || primary == SQLITE_FULL) && system != 0) reason += " (" + Reason(system) + ")";
+    Log::Error("store '", file.string(), "': ", action, " '", key, "' failed: ", reason);
+    if (!writeFailure) writeFailure = std::move(reason);
+    return false;
+}
+
 void KeyValueStore::Remember(std::string_view key, Value value) {
     if (const auto found = entries.find(key); found != entries.end()) {
         found->second = std::move(value);
@@ -437,7 +443,7 @@ void KeyValueStore::SetInt(std::string_view key, int value) {
         int code = BindKey(upsert, key);
         if (code == SQLITE_OK) code = sqlite3_bind_int(upsert, 2, kIntType);
         if (code == SQLITE_OK) code = sqlite3_bind_int(upsert, 3, value);
-        if (!RunWrite(upsert, code, file, "writing", key)) return;
+        if (!RunWrite(upsert, code, "writing", key)) return;
     }
     Remember(key, value);
 }
@@ -448,7 +454,7 @@ void KeyValueStore::SetString(std::string_view key, std::string_view text) {
         int code = BindKey(upsert, key);
         if (code == SQLITE_OK) code = sqlite3_bind_int(upsert, 2, kTextType);
         if (code == SQLITE_OK) code = BindText(upsert, 3, text);
-        if (!RunWrite(upsert, code, file, "writing", key)) return;
+        if (!RunWrite(upsert, code, "writing", key)) return;
     }
     Remember(key, std::string(text));
 }
@@ -456,13 +462,13 @@ void KeyValueStore::SetString(std::string_view key, std::string_view text) {
 void KeyValueStore::DeleteKey(std::string_view key) {
     if (!readOnly) {
         sqlite3_stmt* remove = deleteEntry.get();
-        if (!RunWrite(remove, BindKey(remove, key), file, "deleting", key)) return;
+        if (!RunWrite(remove, BindKey(remove, key), "deleting", key)) return;
     }
     if (const auto found = entries.find(key); found != entries.end()) entries.erase(found);
 }
 
 void KeyValueStore::DeleteAll() {
-    if (!readOnly && !RunWrite(deleteEntries.get(), SQLITE_OK, file, "deleting", "every key")) return;
+    if (!readOnly && !RunWrite(deleteEntries.get(), SQLITE_OK, "deleting", "every key")) return;
     entries.clear();
 }
 

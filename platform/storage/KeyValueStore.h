@@ -51,6 +51,13 @@ public:
 
     /// True when writes last only for the session (see Open).
     bool IsReadOnly() const { return readOnly; }
+    /// The store's file, as given to Open.
+    const std::filesystem::path& File() const { return file; }
+    /// Why the first write that failed since the store opened failed (SQLite's
+    /// message and, when it has one, the operating system's reason, such as
+    /// "No space left on device"); empty while every write has reached the disk.
+    /// The owner decides what a lost write means for the program.
+    const std::optional<std::string>& WriteFailure() const { return writeFailure; }
 
     // Reads come from memory and cannot fail. A key stored with the other type counts
     // as absent. Use from one thread at a time.
@@ -63,7 +70,8 @@ public:
     bool HasKey(std::string_view key) const;
 
     // Writes replace whatever the key held, of either type. A write that fails is
-    // logged with the key and changes nothing, in memory or on disk.
+    // logged with the key, changes nothing, in memory or on disk, and is kept as
+    // the WriteFailure when it is the first.
 
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view text);
@@ -96,6 +104,9 @@ private:
     /// Reads every row into `entries`; returns SQLite's result code.
     int Load();
     void Remember(std::string_view key, Value value);
+    /// Steps a bound write statement to completion; a failure is logged with
+    /// the key and noted as the WriteFailure when it is the first.
+    bool RunWrite(sqlite3_stmt* statement, int bindCode, std::string_view action, std::string_view key);
 
     std::filesystem::path file;
     bool readOnly;
@@ -105,6 +116,7 @@ private:
     Statement deleteEntry;
     Statement deleteEntries;
     std::map<std::string, Value, std::less<>> entries;
+    std::optional<std::string> writeFailure;
 };
 
 }  // namespace Engine

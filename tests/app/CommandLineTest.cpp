@@ -19,6 +19,7 @@ void ExpectSameOptions(const Options& actual, const Options& expected) {
     EXPECT_EQ(actual.framesGiven, expected.framesGiven);
     EXPECT_EQ(actual.screenshot, expected.screenshot);
     EXPECT_EQ(actual.frameStats, expected.frameStats);
+    EXPECT_EQ(actual.quiet, expected.quiet);
     EXPECT_EQ(actual.stages, expected.stages);
     EXPECT_EQ(actual.stage, expected.stage);
     EXPECT_EQ(actual.seed, expected.seed);
@@ -36,8 +37,8 @@ TEST(CommandLine, NothingGivenKeepsTheDefaults) {
     const ParseResult parsed = ParseCommandLine({});
     EXPECT_EQ(parsed.error, "");
     const Options& o = parsed.options;
-    EXPECT_FALSE(o.help || o.version || o.headless || o.autoplay || o.framesGiven || o.frameStats || o.gallery || o.offline ||
-                 o.noAds);
+    EXPECT_FALSE(o.help || o.version || o.headless || o.autoplay || o.framesGiven || o.frameStats || o.quiet || o.gallery ||
+                 o.offline || o.noAds);
     EXPECT_EQ(o.frames, 600);
     EXPECT_EQ(o.stages, 3);
     EXPECT_EQ(o.stage, std::nullopt);
@@ -66,14 +67,15 @@ const std::vector<std::string> EveryOptionSeparate = {
     "--help",          "--version",      "--headless",  "--autoplay",   "--frame-stats", "--frames",  "17",
     "--stages",        "5",              "--stage",     "4",            "--seed",        "29",        "--screenshot",
     "shot.png",        "--data-dir",     "data-folder", "--cache-dir",  "cache-folder",  "--content-dir", "content-folder", "--offline",
-    "--no-ads"};
+    "--no-ads",        "--quiet"};
 const std::vector<std::string> EveryOptionAttached = {
     "--help",          "--version",         "--headless",           "--autoplay",           "--frame-stats",
     "--frames=17",     "--stages=5",        "--stage=4",            "--seed=29",            "--screenshot=shot.png",
-    "--data-dir=data-folder", "--cache-dir=cache-folder", "--content-dir=content-folder", "--offline", "--no-ads"};
+    "--data-dir=data-folder", "--cache-dir=cache-folder", "--content-dir=content-folder", "--offline", "--no-ads",
+    "--quiet"};
 
 void EveryOptionSet(Options& o) {
-    o.help = o.version = o.headless = o.autoplay = o.frameStats = o.offline = o.noAds = true;
+    o.help = o.version = o.headless = o.autoplay = o.frameStats = o.quiet = o.offline = o.noAds = true;
     o.frames = 17;
     o.framesGiven = true;
     o.stages = 5;

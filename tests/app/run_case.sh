@@ -2,7 +2,8 @@
 # Runs the sinkhole program once and checks its exit code and what it printed.
 #   run_case.sh [--display] CODE STDOUT STDERR_LINES STDERR_PATTERN STDOUT_PATTERN PROGRAM ARGS...
 # CODE          the exit code expected
-# STDOUT        where the program's standard output goes: a file (/dev/full) or "keep" to check it
+# STDOUT        where the program's standard output goes: a file (/dev/full), "keep" to check
+#               it, or "empty" to check that nothing is written to it
 # STDERR_LINES  how many lines the program writes to stderr, or "any"
 # *_PATTERN     an extended regular expression some line must match; "-" for no check
 # --display     run under xvfb-run (exits 77, skipped, when it is not installed)
@@ -39,6 +40,8 @@ if [ -n "$display" ]; then
 else
     set -- "$program" "$@"
 fi
+expectEmpty=
+[ "$stdout" = "empty" ] && expectEmpty=1 stdout=keep
 [ "$stdout" = "keep" ] && stdout="$work/stdout"
 
 "$@" >"$stdout" 2>"$work/stderr"
@@ -55,6 +58,10 @@ if [ "$lines" != "any" ] && [ "$(wc -l <"$work/stderr")" -ne "$lines" ]; then
 fi
 if [ "$errPattern" != "-" ] && ! grep -Eq -- "$errPattern" "$work/stderr"; then
     echo "no line of stderr matches: $errPattern"
+    failed=1
+fi
+if [ -n "$expectEmpty" ] && [ -s "$work/stdout" ]; then
+    echo "expected nothing on stdout"
     failed=1
 fi
 if [ "$outPattern" != "-" ] && ! grep -Eq -- "$outPattern" "$work/stdout"; then

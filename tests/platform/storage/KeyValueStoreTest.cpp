@@ -28,6 +28,20 @@ protected:
         return opened.Ok() ? std::move(opened).Value() : nullptr;
     }
 
+    /// No file of the process may grow any more, so no commit can reach the
+    /// store's write-ahead log (the failure a full disk gives). Only in a child:
+    /// the limit holds for the whole process.
+    void StopFilesGrowing() {
+        fs::path journal = file;
+        journal += "-wal";
+        std::error_code error;
+        const auto size = static_cast<rlim_t>(fs::file_size(journal, error));
+        ASSERT_FALSE(error) << error.message();
+        ASSERT_NE(signal(SIGXFSZ, SIG_IGN), SIG_ERR);
+        const rlimit limit{size, size};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0) << std::strerror(errno);
+    }
+
     TempFolder folder;
     fs::path file = folder / "store.db";
 };
@@ -164,15 +178,7 @@ TEST_F(KeyValueStoreTest, FailedWritesLeaveTheValuesAsTheyWere) {
         store->SetInt("kept", 1);
         store->SetString("label", "first");
 
-        // No file may grow any more, so no commit can reach the write-ahead log.
-        fs::path journal = file;
-        journal += "-wal";
-        std::error_code error;
-        const auto size = static_cast<rlim_t>(fs::file_size(journal, error));
-        ASSERT_FALSE(error) << error.message();
-        ASSERT_NE(signal(SIGXFSZ, SIG_IGN), SIG_ERR);
-        const rlimit limit{size, size};
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0) << std::strerror(errno);
+        ASSERT_NO_FATAL_FAILURE(StopFilesGrowing());
 
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
@@ -186,6 +192,30 @@ TEST_F(KeyValueStoreTest, FailedWritesLeaveTheValuesAsTheyWere) {
             EXPECT_FALSE(store->HasKey("lives"));
             EXPECT_EQ(log.Lines().size(), 1u);
         }
+    });
+    EXPECT_EQ(outcome, ChildOutcome::Passed) << "the child's failures are printed above";
+}
+
+TEST_F(KeyValueStoreTest, FirstFailedWriteIsKeptWithTheSystemsReason) {
+    const ChildOutcome outcome = RunInChild([&] {
+        auto store = OpenStore();
+        ASSERT_TRUE(store);
+        store->SetInt("kept", 1);
+        EXPECT_EQ(store->WriteFailure(), std::nullopt);
+
+        ASSERT_NO_FATAL_FAILURE(StopFilesGrowing());
+
+        LogCapture log;
+        store->SetInt("lives", 3);
+        ASSERT_TRUE(store->WriteFailure());
+        const std::string first = *store->WriteFailure();
+        // The operating system's reason, which SQLite's "disk I/O error" leaves out, in the log line too.
+        const std::string reason = std::strerror(EFBIG);
+        EXPECT_NE(first.find(reason), std::string::npos) << first;
+        EXPECT_EQ(log.Count(LogLevel::Error, reason), 1);
+
+        store->DeleteKey("kept");
+        EXPECT_EQ(store->WriteFailure(), first) << "the first failure is the one kept";
     });
     EXPECT_EQ(outcome, ChildOutcome::Passed) << "the child's failures are printed above";
 }
