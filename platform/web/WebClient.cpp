@@ -124,8 +124,12 @@ WebRequest WebClient::SendGet(std::string url) {
     return WebRequest(FailedAtOnce(std::move(url), "no engine context is active, so there is no web client"));
 }
 
+std::string WebClient::AddressProblem(std::string_view url) const {
+    return WebAddress::Problem(url, settings.allowInsecureLoopback);
+}
+
 WebRequest WebClient::Get(std::string url) {
-    if (std::string problem = WebAddress::Problem(url, settings.allowInsecureLoopback); !problem.empty()) {
+    if (std::string problem = AddressProblem(url); !problem.empty()) {
         return WebRequest(FailedAtOnce(std::move(url), problem));
     }
     if (!multi) return WebRequest(FailedAtOnce(std::move(url), "the web client has no libcurl multi handle"));

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/FramePollers.h"
@@ -47,6 +48,10 @@ public:
     /// Starts a GET of `url`. A refused address gives a request that is done
     /// and failed at once with the reason; otherwise it runs from the next frame.
     [[nodiscard]] WebRequest Get(std::string url);
+
+    /// Why Get refuses `url` with the current settings (WebAddress::Problem),
+    /// or "": callers that take addresses from data check them by this rule.
+    [[nodiscard]] std::string AddressProblem(std::string_view url) const;
 
     WebSettings& Settings() { return settings; }
     const WebSettings& Settings() const { return settings; }

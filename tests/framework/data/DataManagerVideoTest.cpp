@@ -83,6 +83,7 @@ TEST_P(VideoFaults, NothingIsCachedAndTheDownloadRetries) {
 INSTANTIATE_TEST_SUITE_P(WebVideo, VideoFaults,
                          ::testing::Values(VideoFaultCase{"NotFound", Fault::NotFound, "HTTP status 404"},
                                            VideoFaultCase{"CaptivePortal", Fault::CaptivePortal, "HTML page"},
+                                           VideoFaultCase{"Garbage", Fault::Garbage, "not a video file"},
                                            VideoFaultCase{"HugeChunkedBody", Fault::HugeChunkedBody, "larger than the limit"},
                                            VideoFaultCase{"RedirectToFile", Fault::RedirectToFile, "refused address"}),
                          Testing::CaseName());

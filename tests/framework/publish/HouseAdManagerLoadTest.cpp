@@ -127,5 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"Javascript", "javascript:fetch('http')", nullptr, ""},
         SourceCase{"FileScheme", "file:///etc/passwd?http", nullptr, ""},
         SourceCase{"Intent", "intent://v#Intent;scheme=http;end", nullptr, ""},
-        SourceCase{"SlashInTheName", "clips/promo.mp4", nullptr, ""}),
+        SourceCase{"SlashInTheName", "clips/promo.mp4", nullptr, ""},
+        SourceCase{"PlainHttpElsewhere", "http://cdn.example.com/v/tumble.mp4", nullptr, ""},
+        SourceCase{"PlainHttpHereNotAllowed", "http://127.0.0.1:8080/v/tumble.mp4", nullptr, ""}),
     Testing::CaseName());
+
+TEST_F(HouseAdLoading, AVideoFolderTheDownloadsRefuseIsRefusedOnceWithALogLine) {
+    PlaceManager();
+    HouseAdManager::ParseNativeData(Testing::HouseAdList(0, 2, "http://videos.example.com/house"));
+    for (int round = 0; round < 3; ++round) {
+        for (const HouseAdNativeData& app : HouseAdManager::NativeNormalDatas()) {
+            EXPECT_FALSE(HouseAdManager::NativeVideoSource(app)) << app.videoFileName;
+        }
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'http://videos.example.com/house/n0.mp4' of com.quorvel.n0 is refused (plain http"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'http://videos.example.com/house/n1.mp4' of com.quorvel.n1 is refused (plain http"), 1);
+}
