@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -68,6 +70,14 @@ TEST_F(HouseAdLoading, AnOfflineStartIgnoresALocalCopyThatIsNoList) {
     Frame();
     EXPECT_FALSE(HouseAdManager::LoadedNativeData());
     EXPECT_EQ(log.Count(LogLevel::Warning, "is no house-ad list (its header names no http(s) video folder"), 1);
+}
+
+TEST_F(HouseAdLoading, ALocalCopyThatIsANamedPipeIsNotRead) {
+    ASSERT_EQ(::mkfifo((cache / DataFile).c_str(), 0600), 0);  // reading it would wait for a writer for ever
+    PlaceManager();
+    Frame();
+    EXPECT_FALSE(HouseAdManager::LoadedNativeData());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "is no regular file; it is not read"), 1);
 }
 
 TEST_F(HouseAdLoading, OfflineTheRoutineWaitsForTheNetwork) {

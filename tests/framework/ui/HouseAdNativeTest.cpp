@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -299,6 +301,25 @@ INSTANTIATE_TEST_SUITE_P(
                       BadClipCase{"Empty", [](const std::string&) { return std::string(); }},
                       BadClipCase{"Truncated", [](const std::string& clip) { return clip.substr(0, clip.size() / 2); }}),
     Testing::CaseName());
+
+TEST_F(HouseAdPanelServer, ANamedPipeInTheCacheIsNoClipAndIsReplacedByTheDownload) {
+    const std::filesystem::path clip = cache / "n0.mp4";
+    ASSERT_EQ(::mkfifo(clip.c_str(), 0600), 0);
+    TempFolder served;
+    server.ServeFile("/videos/n0.mp4", Testing::WriteGreyClip(served / "n0.mp4", {}), "video/mp4");
+    HouseAdNative& panel = Panel();
+    Load(Testing::HouseAdList(0, 1, server.Url("/videos")));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Shown(panel.loadingImage) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
+    EXPECT_TRUE(panel.video->IsPrepared());
+    EXPECT_EQ(server.Requests("/videos/n0.mp4"), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(clip)) << "the download took the pipe's place";
+    panel.Object().SetActive(false);  // stops the player, which waits for no thread
+    EXPECT_FALSE(panel.video->IsPlaying());
+}
 
 TEST_F(HouseAdPanelServer, ACachedClipThatNeverPreparesIsFetchedOnceMoreAndThenPlays) {
     const std::filesystem::path clip = cache / "n0.mp4";
