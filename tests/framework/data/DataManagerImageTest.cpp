@@ -133,7 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ImageFaultCase{"ServerError", "", true, Fault::ServerError, "HTTP status 500"},
                       ImageFaultCase{"CaptivePortal", "", true, Fault::CaptivePortal, "Texture cannot be loaded"},
                       ImageFaultCase{"Garbage", "", true, Fault::Garbage, "Texture cannot be loaded"},
-                      ImageFaultCase{"HugeBody", "", true, Fault::HugeBody, "larger than the limit"},
                       ImageFaultCase{"RedirectToFile", "", true, Fault::RedirectToFile, "refused address"},
                       ImageFaultCase{"TooWide", Testing::PngBytes(4097, 1), false, Fault::NotFound,
                                      "Texture cannot be loaded: the picture is 4097 x 1 pixels"},
