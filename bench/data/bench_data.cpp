@@ -7,6 +7,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -176,5 +177,56 @@ void BM_FrameWithDownloadsInFlight(benchmark::State& state) {
     if (web.InFlight() != static_cast<std::size_t>(state.range(0))) state.SkipWithError("the downloads did not stay in flight");
 }
 BENCHMARK(BM_FrameWithDownloadsInFlight)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+/// A server on 127.0.0.1 whose one path sends a chunked body without end, as fast as the client takes it.
+class EndlessServer {
+public:
+    EndlessServer() {
+        server.Get("/endless", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("video/mp4", [this](std::size_t, httplib::DataSink& sink) {
+                static const std::string chunk(64 * 1024, 'e');
+                return !stopping && sink.write(chunk.data(), chunk.size());
+            });
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~EndlessServer() {
+        stopping = true;
+        server.stop();
+        thread.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/endless"; }
+
+private:
+    httplib::Server server;
+    std::thread thread;
+    std::atomic<bool> stopping{false};
+    int port = 0;
+};
+
+/// One frame of a game at 60 frames a second while a body without end streams
+/// in, asked for again whenever it fails: the time is the frame's own (the
+/// wait for the next frame is not counted); "worst_ms" is the longest frame.
+void BM_FrameWhileAnEndlessBodyStreams(benchmark::State& state) {
+    BenchScene bench;
+    EndlessServer server;
+    Engine::WebClient& web = Engine::WebClient::Of(bench.context);
+    web.Settings().allowInsecureLoopback = true;
+    Engine::WebRequest request = web.Get(server.Url());
+    double worst = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        if (request.Done()) request = web.Get(server.Url());
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        bench.loop.Step(1.0f / 60.0f);
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_FrameWhileAnEndlessBodyStreams)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/files/AppPaths.h"
-#include "platform/files/Files.h"
 
 namespace Quorvel::Standard {
 namespace {
@@ -57,7 +57,9 @@ std::string CacheFiles::SafeName(std::string_view remoteName) {
 std::string CacheFiles::PathFor(std::string_view remoteName) { return Folder() + "/" + SafeName(remoteName); }
 
 bool CacheFiles::IsCached(const std::string& path) {
-    return Engine::Files::Exists(path) && !Engine::Files::IsFolder(path);
+    // Opening anything else can block (a named pipe waits for a writer) or read without end (a device).
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
 }
 
 }  // namespace Quorvel::Standard

@@ -26,7 +26,8 @@ public:
     /// Folder() + "/" + SafeName(remoteName).
     [[nodiscard]] static std::string PathFor(std::string_view remoteName);
 
-    /// True when a regular file is at `path` (a folder there is not a cache file).
+    /// True when a regular file is at `path` (or a link to one); a folder, a
+    /// named pipe or a device there is not a cache file.
     [[nodiscard]] static bool IsCached(const std::string& path);
 };
 

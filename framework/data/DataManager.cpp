@@ -123,6 +123,12 @@ std::optional<DateTime> DataManager::GetDateTime(std::string_view text) {
     return DateTime::FromValidParts(year, month, day, hour);
 }
 
+std::string DataManager::AddressProblem(std::string_view url) {
+    const WebClient* client = WebClient::Current();
+    if (!client) return "no engine context is active, so there is no web client";
+    return client->AddressProblem(url);
+}
+
 bool DataManager::CheckPngFile(std::span<const std::uint8_t> data) {
     static constexpr std::uint8_t Png[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
     static constexpr std::uint8_t Jpeg[] = {0xFF, 0xD8, 0xFF};

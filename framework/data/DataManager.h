@@ -11,13 +11,14 @@
 // allowInsecureLoopback on (test and sample servers; deployment content never
 // sets it). A download succeeds only with a 2xx status; a text must be UTF-8
 // and no HTML page (what a network's log-in portal answers), an image a PNG or
-// JPEG of at most MaxImageSide pixels a side, a video no HTML page (whether it
-// plays is for its player to find). A failed download is retried
-// every second (the first failure logged, then every 60th). Cache files are
-// written whole through a temporary file in their folder, which is created
-// first; one routine at a time downloads to a given path (CacheClaim) and a
-// second waits for it and then reads what it wrote. A cache file, once there,
-// is used as it is.
+// JPEG of at most MaxImageSide pixels a side, a video a file that opens like a
+// video container (whether it plays is for its player to find). A failed
+// download is retried every second (the first failure logged, then every
+// 60th). Cache files are written whole through a temporary file in their
+// folder, which is created first; one routine at a time downloads to a given
+// path (CacheClaim) and a second waits for it and then reads what it wrote. A
+// cache file, once there, is used as it is; only a regular file counts as one
+// (a folder or a named pipe at the path is no cache file).
 //
 // The video routine sets the source of an Engine::VideoPlayer (platform/video).
 //
@@ -104,6 +105,12 @@ public:
     /// pattern or names no real date.
     [[nodiscard]] static std::optional<Engine::DateTime> GetDateTime(std::string_view text);
 
+    /// Why the downloads refuse `url` (the web client's rule: https, or plain
+    /// http to this machine while allowInsecureLoopback is on), or "" when
+    /// they fetch it. Addresses taken from remote data are checked with it
+    /// before a download starts, so one refused is not retried.
+    [[nodiscard]] static std::string AddressProblem(std::string_view url);
+
     // Images ----------------------------------------------------------------------------
     /// Whether `data` starts like a picture the image routines load: the PNG
     /// signature or a JPEG start (FF D8 FF, any segment after it; the decoder
@@ -132,8 +139,8 @@ public:
                                                      Engine::Callback<> finishLoadEvent);
 
     /// Sets `video`'s source to the cache file `localPath` when there is one,
-    /// else to the file downloaded from `webUrl` (fetched until it arrives,
-    /// with no check of its contents beyond refusing an HTML page) and
+    /// else to the file downloaded from `webUrl` (fetched until a body that
+    /// opens like a video file arrives: see ResponseChecks::VideoProblem) and
     /// written to `localPath`; waits one frame when the player is not yet
     /// prepared, then calls `finishLoadEvent`. It never waits for the
     /// preparation to finish: the caller plays the clip when it is ready.

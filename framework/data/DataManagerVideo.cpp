@@ -30,7 +30,7 @@ Routine DataManager::LoadCachedWebVideoRoutine(std::string localPath, std::strin
         co_await WaitUntil([&request] { return request.Done(); });
         co_await NextFrame{};
         while (true) {
-            const std::string problem = ResponseChecks::MediaProblem(request);
+            const std::string problem = ResponseChecks::VideoProblem(request);
             if (problem.empty()) break;
             failures.Failed(problem);
             request = WebClient::SendGet(webUrl);

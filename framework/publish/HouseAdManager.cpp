@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "framework/data/CacheFiles.h"
 #include "framework/data/DataManager.h"
@@ -36,6 +37,8 @@ struct HouseAdState {
     DateTime nativeUpdateDate;
     Event<> loadNativeDataEndAction;
     bool reportedNoInstance = false;
+    /// Video addresses the downloads refuse, each logged once.
+    std::set<std::string> refusedVideoAddresses;
 };
 
 /// The active context's state, created on first use; nullptr with no active context.
@@ -148,6 +151,11 @@ void HouseAdManager::ReadNativeData(std::string_view text) {
 std::string HouseAdManager::ReadLocalCopy() const {
     const std::filesystem::path path = LocalCopyPath();
     if (nativeDataTextFile.empty() || !Files::Exists(path)) return {};
+    if (!CacheFiles::IsCached(path.string())) {
+        // A named pipe or a device would block the read, or never end it.
+        Log::Warning("HouseAdManager: the local copy '", path.string(), "' is no regular file; it is not read");
+        return {};
+    }
     Result<std::string> read = Files::ReadText(path);
     if (!read) {
         Log::Error("HouseAdManager: the local copy of the house-ad list cannot be read: ", read.ErrorText());
@@ -256,9 +264,7 @@ int HouseAdManager::LoadNativeData(VideoPlayer* video, RawImage*, std::string& s
     }
 
     const HouseAdNativeData app = apps[static_cast<std::size_t>(index)];
-    if (video) {
-        if (const std::optional<VideoSource> source = NativeVideoSource(app)) manager->StartVideoLoad(*source, *video);
-    }
+    if (video) manager->LoadVideo(app, *video);
     storeLink = app.androidStoreLink;
     gameName = app.gameName;
     contents = app.contents;
@@ -295,13 +301,60 @@ std::optional<HouseAdManager::VideoSource> HouseAdManager::NativeVideoSource(con
                      " gives no file name fit for the cache; no video is loaded");
         return std::nullopt;
     }
+    // The downloads' own rule (plain http only to this machine, and only when
+    // allowed): an address they would refuse is refused here, once, rather
+    // than fetched and refused again every second.
+    if (const std::string problem = DataManager::AddressProblem(address); !problem.empty()) {
+        HouseAdState* state = State();
+        if (!state || state->refusedVideoAddresses.insert(address).second) {
+            Log::Warning("HouseAdManager: the video address '", Shown(address), "' of ", app.androidPackageName,
+                         " is refused (", problem, "); no video is loaded");
+        }
+        return std::nullopt;
+    }
     return VideoSource{address, AppPaths::CacheFolder() / cacheName};
 }
 
-void HouseAdManager::StartVideoLoad(const VideoSource& source, VideoPlayer& video) {
-    std::erase_if(videoLoads, [&](const VideoLoad& load) { return !load.video || load.video == &video; });
-    videoLoads.push_back(VideoLoad{Ref<VideoPlayer>(&video), source});
-    StartRoutine(DataManager::LoadCachedWebVideoRoutine(source.cachePath.string(), source.address, Ref<VideoPlayer>(&video), {}));
+void HouseAdManager::LoadVideo(const HouseAdNativeData& app, VideoPlayer& video) {
+    const std::optional<VideoSource> source = NativeVideoSource(app);
+    // The clip of the app shown before is never left under this app's name:
+    // without a video of its own the player is left with none, and with one
+    // it holds nothing until that one is there.
+    if (!source || video.Url() != source->cachePath.string()) video.SetUrl({});
+    if (source) StartVideoLoad(*source, video, false);
+    else ForgetVideoLoad(video);
+}
+
+void HouseAdManager::ForgetVideoLoad(const VideoPlayer& video) {
+    std::erase_if(videoLoads, [&](const VideoLoad& load) {
+        if (load.video && load.video != &video) return false;
+        StopRoutine(load.routine);
+        return true;
+    });
+}
+
+void HouseAdManager::StartVideoLoad(const VideoSource& source, VideoPlayer& video, bool pauseFirst) {
+    ForgetVideoLoad(video);
+    const Ref<VideoPlayer> player(&video);
+    const RoutineHandle routine =
+        StartRoutine(pauseFirst ? LoadAfterPauseRoutine(source, player)
+                                : DataManager::LoadCachedWebVideoRoutine(source.cachePath.string(), source.address, player, {}));
+    videoLoads.push_back(VideoLoad{player, source, routine});
+}
+
+Routine HouseAdManager::LoadAfterPauseRoutine(VideoSource source, Ref<VideoPlayer> video) {
+    co_await WaitForSeconds(DataManager::RetryPause);
+    // The load takes this routine's place, so that a later load into the player stops it.
+    const auto found = std::find_if(videoLoads.begin(), videoLoads.end(), [&](const VideoLoad& load) { return load.video == video; });
+    if (found == videoLoads.end() || !video) co_return;
+    found->routine = StartRoutine(DataManager::LoadCachedWebVideoRoutine(source.cachePath.string(), source.address, video, {}));
+}
+
+bool HouseAdManager::HasNativeVideo(const VideoPlayer& video) {
+    const HouseAdManager* manager = instance();
+    if (!manager) return false;
+    return std::any_of(manager->videoLoads.begin(), manager->videoLoads.end(),
+                       [&](const VideoLoad& load) { return load.video == &video; });
 }
 
 bool HouseAdManager::IsNativeVideoSet(const VideoPlayer& video) {
@@ -329,8 +382,8 @@ bool HouseAdManager::ReloadNativeVideo(VideoPlayer& video) {
         Log::Error("HouseAdManager: the broken video cannot be removed from the cache: ", deleted.ErrorText());
         return false;
     }
-    Log::Warning("HouseAdManager: the cached video '", load.source.cachePath.string(), "' never became ready; it is fetched again");
-    manager->StartVideoLoad(load.source, video);
+    Log::Warning("HouseAdManager: the cached video '", load.source.cachePath.string(), "' does not play; it is fetched again");
+    manager->StartVideoLoad(load.source, video, true);
     return true;
 }
 

@@ -95,12 +95,16 @@ public:
     static int LoadNativeData(Engine::VideoPlayer* video, Engine::RawImage* image, std::string& storeLink,
                               std::string& gameName, std::string& contents, bool& haveToLoad);
 
+    /// True when the app LoadNativeData last loaded into `video` has a video
+    /// (being fetched or set); false when it has none, or none the downloads
+    /// may fetch, and the player was left without a clip.
+    [[nodiscard]] static bool HasNativeVideo(const Engine::VideoPlayer& video);
     /// True when `video` plays the cache file of the video LoadNativeData last
     /// started into it (its download has finished).
     [[nodiscard]] static bool IsNativeVideoSet(const Engine::VideoPlayer& video);
     /// The video `video` was last given by LoadNativeData: its cache file is
-    /// deleted and it is fetched again. False (logged) when the manager
-    /// started no video into that player.
+    /// deleted and, after DataManager::RetryPause, fetched again. False
+    /// (logged) when the manager started no video into that player.
     static bool ReloadNativeVideo(Engine::VideoPlayer& video);
 
     /// Reads a house-ad list into the context's lists and flags, replacing what
@@ -120,8 +124,10 @@ public:
     /// cached under its last path segment; otherwise a file name in the video
     /// folder, percent-encoded in the address and cached under its own name.
     /// Empty (logged) for a name that mentions http without being a web
-    /// address, an empty name, a list without an http(s) video folder, and a
-    /// cache name that is no safe file name (it would leave the cache folder).
+    /// address, an empty name, a list without an http(s) video folder, a
+    /// cache name that is no safe file name (it would leave the cache folder),
+    /// and an address the downloads refuse (DataManager::AddressProblem;
+    /// logged once per address).
     [[nodiscard]] static std::optional<VideoSource> NativeVideoSource(const HouseAdNativeData& app);
 
     /// The address of a file in the server's house-ad folder.
@@ -143,10 +149,19 @@ private:
     struct VideoLoad {
         Engine::Ref<Engine::VideoPlayer> video;
         VideoSource source;
+        Engine::RoutineHandle routine;
     };
 
-    /// Starts the cached video routine of `source` into `video`.
-    void StartVideoLoad(const VideoSource& source, Engine::VideoPlayer& video);
+    /// Starts loading `app`'s video into `video`, or leaves `video` without a
+    /// clip when the app has no video it may fetch.
+    void LoadVideo(const HouseAdNativeData& app, Engine::VideoPlayer& video);
+    /// Starts the cached video routine of `source` into `video` (after the
+    /// retry pause when `pauseFirst`), in place of any load into it before.
+    void StartVideoLoad(const VideoSource& source, Engine::VideoPlayer& video, bool pauseFirst);
+    /// Stops and drops the load into `video` (and those of players that are gone).
+    void ForgetVideoLoad(const Engine::VideoPlayer& video);
+    /// Waits DataManager::RetryPause, then starts the cached video routine in its own place.
+    Engine::Routine LoadAfterPauseRoutine(VideoSource source, Engine::Ref<Engine::VideoPlayer> video);
     /// The local copy's text when it exists and holds a sound list; empty otherwise (logged).
     [[nodiscard]] std::string ReadLocalCopy() const;
     /// Reads the local copy in place of the network's answer, and notifies; nothing without one.

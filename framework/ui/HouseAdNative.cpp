@@ -132,15 +132,24 @@ Routine HouseAdNative::PlayVideoRoutine() {
     SetActive(loadingImage, true);
     VideoOutOfLayout outOfLayout(*this, *player);
     player->Play();
-    int failures = 0;
+    int tries = 0;
     bool refetched = false;
     while (!player->IsPrepared()) {
+        if (!HouseAdManager::HasNativeVideo(*player)) {
+            // The app has no video to show: the panel shows its name without one.
+            SetActive(loadingImage, false);
+            outOfLayout.PutBack();
+            player->Object().SetActive(false);
+            co_return;
+        }
         player->Play();
         co_await WaitForSecondsRealtime(VideoRetrySeconds);
         player = video.Get();
         if (!player) co_return;
         // Only a clip already in the cache can be broken; a download under way is waited for.
-        if (!refetched && HouseAdManager::IsNativeVideoSet(*player) && ++failures >= VideoRetryLimit) {
+        // A clip the player refused is fetched again at once; one that only never
+        // prepares, after VideoRetryLimit tries.
+        if (!refetched && HouseAdManager::IsNativeVideoSet(*player) && (player->IsFailed() || ++tries >= VideoRetryLimit)) {
             refetched = true;
             HouseAdManager::ReloadNativeVideo(*player);
         }

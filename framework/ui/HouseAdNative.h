@@ -16,9 +16,11 @@
 // the top of the scene, out of the panel's layout; playback is asked for
 // again every 0.2 s of real time. Once it is prepared, or when the wait is
 // stopped (a new showing, the panel hidden or destroyed), the video goes back
-// under `ad` at its recorded position and scale. A cached clip that has not
-// prepared after VideoRetryLimit tries is dropped from the cache and fetched
-// once more.
+// under `ad` at its recorded position and scale. A cached clip that the player
+// cannot play (it fails to open or decode), or that has not prepared after
+// VideoRetryLimit tries, is dropped from the cache and fetched once more per
+// showing. An app without a video it may fetch is shown without one: the
+// spinner goes and the video's object is hidden.
 
 #include <string>
 #include <string_view>

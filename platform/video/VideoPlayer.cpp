@@ -1,6 +1,7 @@
 #include "platform/video/VideoPlayer.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -67,6 +68,16 @@ void VideoPlayer::OnDisable() { Stop(); }
 void VideoPlayer::OnDestroy() { Release(); }
 
 void VideoPlayer::Prepare() {
+    // Opening a named pipe waits for a writer and a device may read without
+    // end: only a regular file (or a link to one) is handed to the decoder.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(url, error)) {
+        const bool missing = !std::filesystem::exists(url, error);
+        Log::Error("Video '", url, "' cannot be played: it ", missing ? "does not exist" : "is not a regular file");
+        failed = true;
+        playing = false;
+        return;
+    }
     stream = std::make_unique<VideoStream>(url, isLooping);
     loopingSent = isLooping;
     awaitingFirstFrame = true;

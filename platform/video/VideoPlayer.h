@@ -9,8 +9,9 @@
 // (time scale 0) still plays its videos. A clip that loops starts again at
 // its end; one that does not stops on its last frame.
 //
-// A file that is missing, truncated or not a video never prepares: the
-// player writes one error line naming the file and stays unprepared, and
+// A file that is missing, truncated, not a video or not a regular file (a
+// named pipe, a device) never prepares: the player writes one error line
+// naming the file, reports IsFailed() and stays unprepared, and
 // Play() does nothing until the url is set again (the same url included,
 // for a file that has been replaced).
 //

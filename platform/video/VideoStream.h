@@ -6,17 +6,20 @@
 // is a lock and, when a new frame is due, one copy into a texture.
 //
 // The owner (the main thread) polls GetState(), takes frames as their time
-// comes and hands their buffers back. Destroying the stream stops the thread
-// and waits for it; nothing of it outlives the object.
+// comes and hands their buffers back. Destroying the stream tells the thread
+// to stop and lets it go without waiting for it: a thread stuck in the system
+// (a read that never returns) can never hold up the frame loop. The thread
+// keeps what it shares with the stream alive itself, and ends on its own as
+// soon as it is free to.
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/video/VideoFrame.h"
@@ -36,7 +39,7 @@ public:
     /// Starts the decoding thread on `file`. `looping`: at the clip's end the
     /// stream starts again from its first frame, with times that go on growing.
     VideoStream(std::filesystem::path file, bool looping);
-    /// Stops the thread and waits for it.
+    /// Tells the thread to stop, without waiting for it.
     ~VideoStream();
     VideoStream(const VideoStream&) = delete;
     VideoStream& operator=(const VideoStream&) = delete;
@@ -64,28 +67,33 @@ public:
     bool Ended() const;
 
 private:
-    void Run();
-    void Decode();
+    /// What the stream and its thread share; the thread holds it as long as it runs.
+    struct Channel {
+        explicit Channel(bool looping) : looping(looping) {}
+        mutable std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<VideoFrame> queue;
+        std::vector<std::vector<std::uint8_t>> spare;
+        State state = State::Preparing;
+        std::string error;
+        std::string warning;
+        bool looping;
+        bool stopping = false;
+        bool decodedToEnd = false;
+    };
+
+    static void Run(const std::shared_ptr<Channel>& channel, const std::filesystem::path& file);
+    static void Decode(Channel& channel, const std::filesystem::path& file);
     /// Queues `frame`, waiting for room; false when the stream is stopping.
-    bool Push(VideoFrame&& frame);
-    VideoFrame SpareFrame();
-    void Fail(std::string text);
+    static bool Push(Channel& channel, VideoFrame&& frame);
+    static VideoFrame SpareFrame(Channel& channel);
+    static void Fail(Channel& channel, std::string text);
     /// Ends the clip where it is, even when looping (it cannot start again), and waits for the stop.
-    void EndForGood(std::string text);
-    void Warn(std::string text);
+    static void EndForGood(Channel& channel, std::string text);
+    static void Warn(Channel& channel, std::string text);
 
     const std::filesystem::path file;
-    mutable std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<VideoFrame> queue;
-    std::vector<std::vector<std::uint8_t>> spare;
-    State state = State::Preparing;
-    std::string error;
-    std::string warning;
-    bool looping;
-    bool stopping = false;
-    bool decodedToEnd = false;
-    std::thread thread;  // last: it starts once everything above is built
+    const std::shared_ptr<Channel> channel;
 };
 
 }  // namespace Engine

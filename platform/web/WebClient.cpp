@@ -3,10 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <mutex>
 
 #include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/web/WebAddress.h"
 #include "platform/web/WebTransfer.h"
 
@@ -38,15 +41,20 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
         transfer.statusRefused = true;
         return 0;
     }
-    if (bytes > transfer.maxBodyBytes - std::min(transfer.maxBodyBytes, transfer.body.size())) {
+    if (bytes > transfer.maxBodyBytes - std::min(transfer.maxBodyBytes, transfer.received)) {
         transfer.bodyTooLarge = true;
         return 0;
     }
-    if (redirect) {
-        transfer.body.resize(transfer.body.size() + bytes);  // counted against the limit, not kept
-    } else {
-        transfer.body.append(data, bytes);
+    if (transfer.frameBytesLeft) {
+        // libcurl keeps the bytes of a paused transfer and hands them over again once it is resumed.
+        if (*transfer.frameBytesLeft == 0) {
+            transfer.paused = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        *transfer.frameBytesLeft -= std::min(bytes, *transfer.frameBytesLeft);
     }
+    transfer.received += bytes;  // a redirect's body is counted against the limit, not kept
+    if (!redirect) transfer.Append(data, bytes);
     return bytes;
 }
 
@@ -124,14 +132,24 @@ WebRequest WebClient::SendGet(std::string url) {
     return WebRequest(FailedAtOnce(std::move(url), "no engine context is active, so there is no web client"));
 }
 
+std::string WebClient::AddressProblem(std::string_view url) const {
+    return WebAddress::Problem(url, settings.allowInsecureLoopback);
+}
+
 WebRequest WebClient::Get(std::string url) {
-    if (std::string problem = WebAddress::Problem(url, settings.allowInsecureLoopback); !problem.empty()) {
+    if (std::string problem = AddressProblem(url); !problem.empty()) {
         return WebRequest(FailedAtOnce(std::move(url), problem));
+    }
+    if (const double rest = backOff.Remaining(url, Time::UnscaledTime()); rest > 0.0) {
+        return WebRequest(FailedAtOnce(std::move(url), "the body of this address was larger than the limit of " +
+                                                           std::to_string(settings.maxBodyBytes) + " bytes; it is asked for again in " +
+                                                           std::to_string(static_cast<long>(std::ceil(rest))) + " s"));
     }
     if (!multi) return WebRequest(FailedAtOnce(std::move(url), "the web client has no libcurl multi handle"));
     auto transfer = std::make_shared<WebTransfer>();
     transfer->url = std::move(url);
     transfer->maxBodyBytes = settings.maxBodyBytes;
+    transfer->frameBytesLeft = &frameBytesLeft;
     transfer->allowInsecureLoopback = settings.allowInsecureLoopback;
     transfer->maxRedirects = settings.maxRedirects;
     CURL* easy = curl_easy_init();
@@ -152,7 +170,17 @@ WebRequest WebClient::Get(std::string url) {
 }
 
 void WebClient::PollFrame() {
+    if (!dropped.empty()) dropped.pop_back();
     if (running.empty()) return;
+    frameBytesLeft = settings.maxBytesPerFrame;
+    // A copy: resuming hands bytes over at once, which may end a transfer.
+    for (const std::shared_ptr<WebTransfer>& transfer : std::vector<std::shared_ptr<WebTransfer>>(running)) {
+        if (!transfer->paused || !transfer->easy) continue;
+        transfer->paused = false;
+        if (CURLcode resumed = curl_easy_pause(static_cast<CURL*>(transfer->easy), CURLPAUSE_CONT); resumed != CURLE_OK) {
+            Log::Error("the web client cannot resume the transfer of ", transfer->url, ": ", curl_easy_strerror(resumed));
+        }
+    }
     int stillRunning = 0;
     if (CURLMcode performed = curl_multi_perform(Multi(multi), &stillRunning); performed != CURLM_OK) {
         Log::Error("the web client cannot advance its transfers: ", curl_multi_strerror(performed));
@@ -188,6 +216,7 @@ void WebClient::Finish(WebTransfer& transfer, int curlResult) {
     } else if (transfer.statusRefused || (result == CURLE_OK && (transfer.status < 200 || transfer.status > 299))) {
         transfer.error = "HTTP status " + std::to_string(transfer.status);
     } else if (transfer.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        backOff.Oversized(transfer.url, Time::UnscaledTime());
         transfer.error = "the body is larger than the limit of " + std::to_string(transfer.maxBodyBytes) + " bytes";
     } else if (result != CURLE_OK) {
         transfer.error = curl_easy_strerror(result);
@@ -197,6 +226,7 @@ void WebClient::Finish(WebTransfer& transfer, int curlResult) {
         curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &contentType);
         if (contentType) transfer.contentType = contentType;
         transfer.succeeded = true;
+        backOff.Succeeded(transfer.url);
     }
     End(transfer);
 }
@@ -204,7 +234,7 @@ void WebClient::Finish(WebTransfer& transfer, int curlResult) {
 bool WebClient::Follow(WebTransfer& transfer, const std::string& location) {
     CURL* easy = static_cast<CURL*>(transfer.easy);
     curl_multi_remove_handle(Multi(multi), easy);
-    transfer.body.clear();
+    transfer.DropBody();
     transfer.statusRefused = false;
     transfer.bodyTooLarge = false;
     transfer.curlError[0] = '\0';
@@ -221,7 +251,10 @@ bool WebClient::Follow(WebTransfer& transfer, const std::string& location) {
 }
 
 void WebClient::End(WebTransfer& transfer) {
-    if (!transfer.succeeded) transfer.body.clear();
+    if (!transfer.succeeded) {
+        std::move(transfer.pieces.begin(), transfer.pieces.end(), std::back_inserter(dropped));
+        transfer.DropBody();
+    }
     transfer.done = true;
     Detach(transfer);
     transfer.client = nullptr;

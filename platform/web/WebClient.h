@@ -8,7 +8,10 @@
 // Only http and https are spoken, on redirects too: the client follows each
 // redirect itself after checking its address against WebAddress::Problem and
 // the context's WebSettings (read when a request starts). A status outside 2xx, a body over the size limit, a connection not
-// made within the connect timeout and a stalled transfer are failures.
+// made within the connect timeout and a stalled transfer are failures. The
+// bodies take at most WebSettings::maxBytesPerFrame a frame, and an address
+// that sent a body over the limit rests (WebBackOff): asked for meanwhile, it
+// fails at once without a request.
 //
 // The client is created in its context on first use (Of, Current) and lives
 // as long as the context; requests still running when it goes fail with
@@ -17,9 +20,11 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/FramePollers.h"
+#include "platform/web/WebBackOff.h"
 #include "platform/web/WebRequest.h"
 #include "platform/web/WebSettings.h"
 
@@ -48,6 +53,10 @@ public:
     /// and failed at once with the reason; otherwise it runs from the next frame.
     [[nodiscard]] WebRequest Get(std::string url);
 
+    /// Why Get refuses `url` with the current settings (WebAddress::Problem),
+    /// or "": callers that take addresses from data check them by this rule.
+    [[nodiscard]] std::string AddressProblem(std::string_view url) const;
+
     WebSettings& Settings() { return settings; }
     const WebSettings& Settings() const { return settings; }
 
@@ -74,6 +83,12 @@ private:
     FramePollers& pollers;
     void* multi = nullptr;
     WebSettings settings;
+    /// Body bytes the transfers may still take this frame (WebSettings::maxBytesPerFrame).
+    std::size_t frameBytesLeft = 0;
+    WebBackOff backOff;
+    /// Bodies of failed transfers, let go one piece a frame: freeing tens of
+    /// megabytes at once would cost the frame milliseconds.
+    std::vector<std::string> dropped;
     std::vector<std::shared_ptr<WebTransfer>> running;
 };
 

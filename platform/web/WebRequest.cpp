@@ -38,7 +38,10 @@ long WebRequest::Status() const { return transfer ? transfer->status : 0; }
 
 const std::string& WebRequest::ErrorText() const { return transfer ? transfer->error : NoRequestText(); }
 
-const std::string& WebRequest::Text() const { return transfer ? transfer->body : EmptyText(); }
+const std::string& WebRequest::Text() const {
+    if (!transfer || !transfer->succeeded) return EmptyText();
+    return transfer->Body();
+}
 
 std::span<const std::uint8_t> WebRequest::Bytes() const {
     const std::string& body = Text();

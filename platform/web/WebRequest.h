@@ -42,7 +42,8 @@ public:
     [[nodiscard]] long Status() const;
     /// Why the request failed; empty while it runs and after a success.
     [[nodiscard]] const std::string& ErrorText() const;
-    /// The body received (of a success; cleared on failure), as text.
+    /// The body of a success, as text (joined from the pieces it arrived in
+    /// when first read); empty while the request runs and after a failure.
     [[nodiscard]] const std::string& Text() const;
     /// The same body as bytes.
     [[nodiscard]] std::span<const std::uint8_t> Bytes() const;

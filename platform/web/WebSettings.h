@@ -23,6 +23,10 @@ struct WebSettings {
     std::size_t maxBodyBytes = 32u * 1024u * 1024u;
     /// Redirects followed before the request fails.
     long maxRedirects = 5;
+    /// The most body bytes all transfers together take in one frame (one
+    /// delivery of libcurl past it at most); a transfer with more waits for
+    /// the next frame, so a fast or endless body never makes a frame long.
+    std::size_t maxBytesPerFrame = 256u * 1024u;
 };
 
 }  // namespace Engine

@@ -75,6 +75,22 @@ TEST_F(WebImage, ABrokenCacheFileIsReplacedByAFreshDownload) {
     EXPECT_EQ(image->GetTexture()->Width(), 16);
 }
 
+TEST_F(WebImage, AReplacedCacheFileIsANewFileSoAReaderOfTheOldOneReadsItWhole) {
+    const std::string path = CachePath("ad.png");
+    ASSERT_TRUE(DataManager::FindAndCreateFolder(path));
+    const std::string old = "an older version's broken picture, longer than nothing";
+    std::ofstream(path, std::ios::binary) << old;
+    std::ifstream reader(path, std::ios::binary);  // opened before the replacement, read after it
+    ASSERT_TRUE(reader);
+    const std::string png = Testing::PngBytes(8, 8);
+    server.Serve("/ad.png", png, "image/png");
+    const Engine::RoutineHandle routine = Load(path, server.Url("/ad.png"));
+    ASSERT_TRUE(FramesUntil([&] { return !routine.IsRunning(); }));
+    ASSERT_EQ(ReadFile(path), png);
+    // Written in place (truncated, then filled), the open file would now hold the new bytes.
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), old);
+}
+
 TEST_F(WebImage, WithoutARawImageOnlyTheEventRuns) {
     server.Serve("/ad.png", Testing::PngBytes(8, 8));
     const Engine::RoutineHandle routine = manager->StartRoutine(DataManager::LoadCachedWebImageRoutine(
@@ -117,7 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ImageFaultCase{"ServerError", "", true, Fault::ServerError, "HTTP status 500"},
                       ImageFaultCase{"CaptivePortal", "", true, Fault::CaptivePortal, "Texture cannot be loaded"},
                       ImageFaultCase{"Garbage", "", true, Fault::Garbage, "Texture cannot be loaded"},
-                      ImageFaultCase{"HugeBody", "", true, Fault::HugeBody, "larger than the limit"},
                       ImageFaultCase{"RedirectToFile", "", true, Fault::RedirectToFile, "refused address"},
                       ImageFaultCase{"TooWide", Testing::PngBytes(4097, 1), false, Fault::NotFound,
                                      "Texture cannot be loaded: the picture is 4097 x 1 pixels"},

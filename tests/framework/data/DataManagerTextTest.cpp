@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -93,6 +95,18 @@ TEST_F(WebText, AnExistingCacheFileIsUsedWithoutTheNetwork) {
     EXPECT_EQ(*result, "cached");
     Frames(5);
     EXPECT_EQ(server.TotalRequests(), 0);
+}
+
+TEST_F(WebText, ANamedPipeAtTheCachePathIsNoCacheFileAndTheDownloadReplacesIt) {
+    const std::string path = CachePath("list.txt");
+    ASSERT_TRUE(DataManager::FindAndCreateFolder(path));
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);  // reading it would wait for a writer for ever
+    server.Serve("/list.txt", "remote list\n", "text/plain");
+    const Engine::RoutineHandle routine =
+        manager->StartRoutine(DataManager::LoadCachedWebTextRoutine(result, path, server.Url("/list.txt")));
+    ASSERT_TRUE(FramesUntil([&] { return !routine.IsRunning(); }));
+    EXPECT_EQ(*result, "remote list\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
 }
 
 TEST_F(WebText, ADownloadedTextIsCachedWholeAndTheFolderMadeFirst) {

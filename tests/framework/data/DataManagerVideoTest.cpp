@@ -61,6 +61,17 @@ TEST_F(WebVideo, ACachedClipNeedsNoNetwork) {
     EXPECT_EQ(server.TotalRequests(), 0);
 }
 
+TEST_F(WebVideo, AnEndlessBodyIsAskedForOnceAndThenRestsLongBeforeTheNextTry) {
+    server.Inject("/ad.mp4", Fault::HugeChunkedBody);
+    const Engine::RoutineHandle routine = Load(CachePath("ad.mp4"), server.Url("/ad.mp4"));
+    ASSERT_TRUE(FramesUntil([&] { return scene.Time().unscaledTime >= 20.0; }, 0.1f));
+    EXPECT_EQ(server.Requests("/ad.mp4"), 1) << "not asked for again a second after the body outgrew the limit";
+    ASSERT_TRUE(FramesUntil([&] { return server.Requests("/ad.mp4") == 2; }, 0.1f));
+    EXPECT_GE(scene.Time().unscaledTime, 30.0);
+    EXPECT_TRUE(routine.IsRunning());
+    EXPECT_TRUE(FilesUnderHome().empty());
+}
+
 struct VideoFaultCase {
     const char* name;
     Fault fault;
@@ -83,6 +94,7 @@ TEST_P(VideoFaults, NothingIsCachedAndTheDownloadRetries) {
 INSTANTIATE_TEST_SUITE_P(WebVideo, VideoFaults,
                          ::testing::Values(VideoFaultCase{"NotFound", Fault::NotFound, "HTTP status 404"},
                                            VideoFaultCase{"CaptivePortal", Fault::CaptivePortal, "HTML page"},
+                                           VideoFaultCase{"Garbage", Fault::Garbage, "not a video file"},
                                            VideoFaultCase{"HugeChunkedBody", Fault::HugeChunkedBody, "larger than the limit"},
                                            VideoFaultCase{"RedirectToFile", Fault::RedirectToFile, "refused address"}),
                          Testing::CaseName());

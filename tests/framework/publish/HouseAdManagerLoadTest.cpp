@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -70,6 +72,14 @@ TEST_F(HouseAdLoading, AnOfflineStartIgnoresALocalCopyThatIsNoList) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "is no house-ad list (its header names no http(s) video folder"), 1);
 }
 
+TEST_F(HouseAdLoading, ALocalCopyThatIsANamedPipeIsNotRead) {
+    ASSERT_EQ(::mkfifo((cache / DataFile).c_str(), 0600), 0);  // reading it would wait for a writer for ever
+    PlaceManager();
+    Frame();
+    EXPECT_FALSE(HouseAdManager::LoadedNativeData());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "is no regular file; it is not read"), 1);
+}
+
 TEST_F(HouseAdLoading, OfflineTheRoutineWaitsForTheNetwork) {
     PlaceManager();
     Frames(180);
@@ -127,5 +137,19 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"Javascript", "javascript:fetch('http')", nullptr, ""},
         SourceCase{"FileScheme", "file:///etc/passwd?http", nullptr, ""},
         SourceCase{"Intent", "intent://v#Intent;scheme=http;end", nullptr, ""},
-        SourceCase{"SlashInTheName", "clips/promo.mp4", nullptr, ""}),
+        SourceCase{"SlashInTheName", "clips/promo.mp4", nullptr, ""},
+        SourceCase{"PlainHttpElsewhere", "http://cdn.example.com/v/tumble.mp4", nullptr, ""},
+        SourceCase{"PlainHttpHereNotAllowed", "http://127.0.0.1:8080/v/tumble.mp4", nullptr, ""}),
     Testing::CaseName());
+
+TEST_F(HouseAdLoading, AVideoFolderTheDownloadsRefuseIsRefusedOnceWithALogLine) {
+    PlaceManager();
+    HouseAdManager::ParseNativeData(Testing::HouseAdList(0, 2, "http://videos.example.com/house"));
+    for (int round = 0; round < 3; ++round) {
+        for (const HouseAdNativeData& app : HouseAdManager::NativeNormalDatas()) {
+            EXPECT_FALSE(HouseAdManager::NativeVideoSource(app)) << app.videoFileName;
+        }
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'http://videos.example.com/house/n0.mp4' of com.quorvel.n0 is refused (plain http"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'http://videos.example.com/house/n1.mp4' of com.quorvel.n1 is refused (plain http"), 1);
+}

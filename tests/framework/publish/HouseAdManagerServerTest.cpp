@@ -189,6 +189,27 @@ TEST_F(HouseAdServer, AnOfflineStartThenTheNetworkLoadHoldsEveryAppOnce) {
     EXPECT_EQ(HouseAdManager::NativeNormalDatas().size(), 2u);
 }
 
+TEST_F(HouseAdServer, AnOnlineStartShowsTheLocalCopyAtOnceAndTheNetworkLoadReplacesIt) {
+    WriteCopy(Testing::HouseAdList(1, 2, server.Url("/old")));
+    server.Serve(VersionPath, "26.07.01\n", "text/plain");  // after the release: newer than the saved moment
+    server.Serve(DataPath, ServedList(0, 3), "text/plain");
+    PlaceManager();
+    Frame();
+    ASSERT_TRUE(HouseAdManager::LoadedNativeData()) << "the copy is read at the first frame, online too";
+    EXPECT_EQ(notified, 0);
+    EXPECT_EQ(HouseAdManager::NativeBoostDatas().size(), 1u);
+    EXPECT_EQ(HouseAdManager::NativeNormalDatas().size(), 2u);
+    EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl(), server.Url("/old"));
+
+    ASSERT_TRUE(Until([&] { return notified > 0; }));
+    EXPECT_EQ(server.Requests(DataPath), 1);
+    EXPECT_TRUE(HouseAdManager::NativeBoostDatas().empty()) << "the copy's apps are gone";
+    ASSERT_EQ(HouseAdManager::NativeNormalDatas().size(), 3u) << "the network's apps, each once";
+    EXPECT_EQ(HouseAdManager::NativeNormalDatas()[2].gameName, "Game n2");
+    EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl(), server.Url("/videos"));
+    EXPECT_FALSE(HouseAdManager::HaveToShowNativeBoost());
+}
+
 TEST_F(HouseAdServer, HostileVideoNamesNeverLeaveTheCacheFolder) {
     const std::vector<std::string> videos = {
         "ok.mp4",
@@ -206,7 +227,7 @@ TEST_F(HouseAdServer, HostileVideoNamesNeverLeaveTheCacheFolder) {
     }
     server.Serve(VersionPath, "26.07.01\n", "text/plain");
     server.Serve(DataPath, list, "text/plain");
-    const std::string clip = "a clip, as far as the download can tell";
+    const std::string clip = std::string("\0\0\0\x18" "ftypisom", 12) + "a clip, as far as the download can tell";
     for (const char* path : {"/videos/ok.mp4", "/outside.mp4", "/videos/clips/inner.mp4", "/videos/..%2F..%2Fescaped.mp4",
                              "/escaped.mp4", "/videos/", "/videos/.."}) {
         server.Serve(path, clip);

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,6 +23,7 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/video/VideoPlayer.h"
+#include "tests/common/CaseName.h"
 #include "tests/common/StoreFixture.h"
 #include "tests/common/TestHttpServer.h"
 #include "tests/framework/publish/HouseAdFixture.h"
@@ -179,20 +182,43 @@ TEST_F(HouseAdPanel, UntilTheVideoIsPreparedTheSpinnerStaysAndTheVideoWaitsOutsi
     EXPECT_EQ(video.LocalScale(), Vec3(panel.initVideoScale));
 }
 
-TEST_F(HouseAdPanel, ACachedClipThatNeverPreparesIsDroppedFromTheCache) {
-    const std::filesystem::path clip = cache / "n0.mp4";
-    ASSERT_TRUE(Files::WriteText(clip, "not a video at all"));
+struct NextVideoCase {
+    const char* name;
+    const char* video;  ///< the second app's video field
+};
+
+class HouseAdPanelNextVideo : public HouseAdPanel, public ::testing::WithParamInterface<NextVideoCase> {};
+
+TEST_P(HouseAdPanelNextVideo, AnAppWithoutAUsableVideoShowsNoneAndNotThePreviousAppsClip) {
+    Testing::WriteGreyClip(cache / "n0.mp4", {});
     HouseAdNative& panel = Panel();
-    Load(Testing::HouseAdList(0, 1));
-    Frames(2);
-    EXPECT_EQ(panel.video->Url(), clip.string());
-    Frames(4 * 60);
-    EXPECT_TRUE(Files::Exists(clip)) << "still within its tries";
-    Frames(2 * 60);
-    EXPECT_FALSE(Files::Exists(clip));
-    EXPECT_EQ(log.Count(LogLevel::Warning, "never became ready; it is fetched again"), 1);
-    EXPECT_TRUE(Shown(panel.loadingImage));
+    Load("0\thttps://videos.example.com/house\nBOOST\nNORMAL\n"
+         "0\tn0\t\t\t\tn0.mp4\tGame n0\tabout\n"
+         "1\tn1\t\t\t\t" + std::string(GetParam().video) + "\tGame n1\tabout\n");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!panel.video->IsPrepared() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
+    ASSERT_TRUE(panel.video->IsPrepared());
+
+    panel.ShowAd();
+    panel.ShowAd();  // the third showing of n0: the next one moves on
+    panel.ShowAd();
+    Frames(30);
+    EXPECT_EQ(panel.gameName->GetText(), "Game n1");
+    EXPECT_EQ(panel.video->Url(), "") << "the player holds no clip of n0";
+    EXPECT_FALSE(panel.video->IsPrepared());
+    EXPECT_FALSE(panel.video->Object().ActiveSelf()) << "no video shows";
+    EXPECT_FALSE(Shown(panel.loadingImage)) << "nothing is being loaded";
+    EXPECT_EQ(panel.video->GetTransform().Parent(), &panel.ad->GetTransform());
 }
+
+INSTANTIATE_TEST_SUITE_P(Videos, HouseAdPanelNextVideo,
+                         ::testing::Values(NextVideoCase{"Empty", ""},
+                                           NextVideoCase{"PlainHttpElsewhere", "http://cdn.example.com/n1.mp4"},
+                                           NextVideoCase{"NoFileName", "../n1.mp4"}),
+                         Testing::CaseName());
 
 TEST_F(HouseAdPanel, ADestroyedPanelIsNoLongerToldOfLoadsAndTakesItsWaitingVideoAlong) {
     HouseAdNative& panel = Panel();
@@ -223,6 +249,76 @@ TEST_F(HouseAdPanel, APreparedVideoGoesBackIntoThePanelAtRealSpeed) {
     EXPECT_EQ(panel.video->GetTransform().Parent(), &panel.ad->GetTransform());
     EXPECT_EQ(panel.video->GetComponent<RectTransform>()->AnchoredPosition(), panel.initVideoPos);
     EXPECT_EQ(panel.video->PlaybackSpeed(), 1.0f);
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    Result<std::string> read = Files::ReadText(file);
+    return read ? read.Value() : std::string();
+}
+
+struct BadClipCase {
+    const char* name;
+    /// The cached file, made from the served clip's bytes.
+    std::string (*bytes)(const std::string& clip);
+};
+
+class HouseAdPanelBadClip : public HouseAdPanelServer, public ::testing::WithParamInterface<BadClipCase> {};
+
+TEST_P(HouseAdPanelBadClip, IsDroppedOnceThePlayerRefusesItAndFetchedAgainAfterTheRetryPause) {
+    TempFolder served;
+    const std::filesystem::path good = Testing::WriteGreyClip(served / "n0.mp4", {});
+    server.ServeFile("/videos/n0.mp4", good, "video/mp4");
+    const std::filesystem::path clip = cache / "n0.mp4";
+    ASSERT_TRUE(Files::WriteText(clip, GetParam().bytes(ReadBytes(good))));
+    HouseAdNative& panel = Panel();
+    Load(Testing::HouseAdList(0, 1, server.Url("/videos")));
+    ASSERT_EQ(panel.video->Url(), clip.string());
+    // The player's thread refuses the file while no time passes in the scene.
+    const auto refusedBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!panel.video->IsFailed() && std::chrono::steady_clock::now() < refusedBy) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frame(0.0f);
+    }
+    ASSERT_TRUE(panel.video->IsFailed());
+
+    Frames(30);  // half a second: the panel's next look at the player
+    EXPECT_FALSE(Files::Exists(clip)) << "dropped long before the tries of a clip that only never prepares run out";
+    EXPECT_EQ(server.Requests("/videos/n0.mp4"), 0) << "fetched again only after the retry pause";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Shown(panel.loadingImage) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
+    EXPECT_TRUE(panel.video->IsPrepared());
+    EXPECT_EQ(server.Requests("/videos/n0.mp4"), 1);
+    EXPECT_EQ(ReadBytes(clip), ReadBytes(good));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "does not play; it is fetched again"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, HouseAdPanelBadClip,
+    ::testing::Values(BadClipCase{"Garbage", [](const std::string&) { return std::string("not a video at all"); }},
+                      BadClipCase{"Empty", [](const std::string&) { return std::string(); }},
+                      BadClipCase{"Truncated", [](const std::string& clip) { return clip.substr(0, clip.size() / 2); }}),
+    Testing::CaseName());
+
+TEST_F(HouseAdPanelServer, ANamedPipeInTheCacheIsNoClipAndIsReplacedByTheDownload) {
+    const std::filesystem::path clip = cache / "n0.mp4";
+    ASSERT_EQ(::mkfifo(clip.c_str(), 0600), 0);
+    TempFolder served;
+    server.ServeFile("/videos/n0.mp4", Testing::WriteGreyClip(served / "n0.mp4", {}), "video/mp4");
+    HouseAdNative& panel = Panel();
+    Load(Testing::HouseAdList(0, 1, server.Url("/videos")));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Shown(panel.loadingImage) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
+    EXPECT_TRUE(panel.video->IsPrepared());
+    EXPECT_EQ(server.Requests("/videos/n0.mp4"), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(clip)) << "the download took the pipe's place";
+    panel.Object().SetActive(false);  // stops the player, which waits for no thread
+    EXPECT_FALSE(panel.video->IsPlaying());
 }
 
 TEST_F(HouseAdPanelServer, ACachedClipThatNeverPreparesIsFetchedOnceMoreAndThenPlays) {

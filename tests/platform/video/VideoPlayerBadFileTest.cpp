@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -46,6 +48,17 @@ const BadFile badFiles[] = {
      [](const std::filesystem::path& folder) {
          WriteBytes(folder / "portal.mp4", "<!DOCTYPE html><html><body>Sign in to the network</body></html>\n");
          return folder / "portal.mp4";
+     }},
+    {"NamedPipe",
+     [](const std::filesystem::path& folder) {
+         // Opening it would wait for a writer that never comes.
+         EXPECT_EQ(::mkfifo((folder / "pipe.mp4").c_str(), 0600), 0);
+         return folder / "pipe.mp4";
+     }},
+    {"Folder",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::create_directory(folder / "folder.mp4");
+         return folder / "folder.mp4";
      }},
     {"TruncatedIndexLast",
      [](const std::filesystem::path& folder) { return Truncated(SINKHOLE_PROMO_CLIP, folder / "cut.mp4", 0.5); }},

@@ -173,16 +173,18 @@ int ThreadCount() {
 }
 
 TEST_F(VideoPlayerTest, DestroyingAPlayerMidPlayLeavesNoThread) {
-    const int before = ThreadCount();
+    // Decoding threads of the tests before end on their own; this one starts without them.
+    ASSERT_TRUE(WaitUntil([] { return ThreadCount() == 1; }));
     Engine::VideoPlayer& player = MakePlayer(SINKHOLE_PROMO_CLIP);
     player.Play();
     ASSERT_TRUE(WaitUntil([&] { return player.IsPrepared(); }));
     Frame(0.1f);
-    EXPECT_GT(ThreadCount(), before);
+    EXPECT_GT(ThreadCount(), 1);
 
     scene.Destroy(player.Object());
     Frame();
-    EXPECT_EQ(ThreadCount(), before);
+    // The thread is not waited for, but it ends as soon as it sees the stop.
+    EXPECT_TRUE(WaitUntil([] { return ThreadCount() == 1; }));
 }
 
 }  // namespace

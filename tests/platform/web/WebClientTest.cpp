@@ -79,6 +79,47 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"RedirectToFile", Fault::RedirectToFile, "redirected to a refused address"}),
     Testing::CaseName());
 
+TEST_F(Web, ABodyIsTakenAFramesShareAtATimeAndArrivesWhole) {
+    web.Settings().maxBytesPerFrame = 4096;
+    std::string body(200 * 1024, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 7 + i / 4096);
+    server.Serve("/clip.mp4", body, "video/mp4");
+    WebRequest request = web.Get(server.Url("/clip.mp4"));
+    const std::uint64_t before = scene.Time().frameCount;
+    ASSERT_TRUE(FramesUntil([&] { return request.Done(); }));
+    ASSERT_TRUE(request.Succeeded()) << request.ErrorText();
+    EXPECT_EQ(request.Text(), body);
+    // 200 KiB at 4 KiB a frame (and one delivery of libcurl past it at most) takes many frames.
+    EXPECT_GE(scene.Time().frameCount - before, 10u);
+}
+
+TEST_F(Web, AnAddressThatSentABodyOverTheLimitRestsLongerEachTime) {
+    server.Inject("/endless", Fault::HugeChunkedBody);
+    server.Serve("/other", "fine");
+    // Asks for /endless at every simulated second for `seconds`, as a download that retries does.
+    const auto askEverySecond = [&](int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            WebRequest request = Fetch("/endless");
+            EXPECT_FALSE(request.Succeeded());
+            Frame(1.0f);
+        }
+    };
+    askEverySecond(1);
+    ASSERT_EQ(server.Requests("/endless"), 1);
+    askEverySecond(28);
+    EXPECT_EQ(server.Requests("/endless"), 1) << "resting its first pause";
+    EXPECT_TRUE(Fetch("/other").Succeeded()) << "other addresses are asked for as ever";
+    askEverySecond(4);
+    EXPECT_EQ(server.Requests("/endless"), 2) << "asked for again after the first pause";
+    askEverySecond(55);
+    EXPECT_EQ(server.Requests("/endless"), 2) << "the second pause is twice as long";
+    askEverySecond(8);
+    EXPECT_EQ(server.Requests("/endless"), 3);
+    const WebRequest resting = web.Get(server.Url("/endless"));
+    EXPECT_TRUE(resting.Done()) << "a resting address fails at once";
+    EXPECT_NE(resting.ErrorText().find("larger than the limit"), std::string::npos) << resting.ErrorText();
+}
+
 TEST_F(Web, RefusesAddressesOutsideItsRulesWithoutSendingAnything) {
     web.Settings().allowInsecureLoopback = false;
     server.Serve("/list.txt", "text");
