@@ -21,6 +21,8 @@ Audio::Audio(std::unique_ptr<AudioDevice> opened)
       pool(bank, device->FirstChannel(), PoolStreams),
       loopPlayer(bank, device->FirstChannel() + PoolStreams) {}
 
+Audio::~Audio() { device->FadeOut(); }
+
 Audio* Audio::For(EngineContext& context) {
     AudioHolder& holder = context.Ensure<AudioHolder>();
     if (holder.tried) return holder.audio.get();

@@ -28,6 +28,8 @@ public:
     static Audio* Current();
 
     explicit Audio(std::unique_ptr<AudioDevice> device);
+    /// Fades the output out (when it is the last) before the clips go.
+    ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
