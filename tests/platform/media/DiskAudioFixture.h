@@ -65,7 +65,7 @@ protected:
     }
 
     void SetUp() override {
-        auto device = Engine::AudioDevice::Open(Engine::Audio::PoolStreams + 1);
+        auto device = Engine::AudioDevice::Open(Engine::Audio::Channels);
         ASSERT_TRUE(device) << device.ErrorText();
         ASSERT_EQ(device.Value()->DriverName(), "disk");
         audio = std::make_unique<Engine::Audio>(std::move(device).Value());
