@@ -178,6 +178,35 @@ TEST(SynthRenderer, EveryShippedSoundIsAudibleAndWithinFullScale) {
     EXPECT_EQ(recipes, 6);
 }
 
+TEST(SynthRenderer, EveryShippedMusicIsALongLoopWithinFullScaleThatJoinsWithoutASeam) {
+    RegisterMediaComponents();
+    EngineContext context;
+    ActiveContext active(context);
+    ContentLibrary library(SINKHOLE_CONTENT_DIR);
+    int loops = 0;
+    for (const std::string& name : library.Names()) {
+        if (!name.ends_with("Music")) continue;
+        const Result<TemplateRef> loaded = library.Get(name);
+        ASSERT_TRUE(loaded) << loaded.ErrorText();
+        const auto* recipe = loaded.Value()->Root()->GetComponent<SoundRecipe>();
+        ASSERT_NE(recipe, nullptr) << name;
+        ++loops;
+        EXPECT_TRUE(recipe->loop) << name;
+        const std::vector<float> samples = RenderRecipe(*recipe, 44100);
+        EXPECT_GE(samples.size(), 44100u * 6) << name << " is long enough not to weary";
+        float peak = 0.0f;
+        float largestStep = 0.0f;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            peak = std::max(peak, std::abs(samples[i]));
+            if (i > 0) largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+        }
+        EXPECT_GT(peak, 0.2f) << name;
+        EXPECT_LT(peak, 1.0f) << name << " clips";
+        EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep) << name << " steps where it repeats";
+    }
+    EXPECT_EQ(loops, 2);
+}
+
 TEST(SynthRenderer, ARepeatingVoiceStrikesAgainAtItsIntervalSteppingThroughItsNotes) {
     SoundRecipe recipe;
     recipe.duration = 1.2f;
