@@ -8,7 +8,7 @@
 // With no audio device (CI, servers) the output falls back to SDL's "dummy"
 // driver with one notice line and everything plays on, silently. Tests may
 // choose SDL's "disk" driver (SDL_AUDIODRIVER=disk, SDL_DISKAUDIOFILE=file) to
-// read back what was mixed.
+// read back what was mixed (interleaved float samples).
 
 #include <chrono>
 #include <cstdint>
