@@ -14,22 +14,30 @@ SoundFiles SoundFiles::In(const std::filesystem::path& folder) {
     if (error) found.problems.push_back("the sounds folder " + folder.string() + " did not read: " + error.message());
     std::sort(listed.begin(), listed.end());
     for (const std::filesystem::path& file : listed) {
-        const std::optional<SoundType> type = SoundTypeFromName(file.stem().string());
-        if (!type) {
+        const std::string stem = file.stem().string();
+        std::filesystem::path* slot = nullptr;
+        if (const std::optional<SoundType> type = SoundTypeFromName(stem))
+            slot = &found.paths[static_cast<std::size_t>(*type)];
+        else if (const std::optional<MusicType> music = MusicTypeFromName(stem))
+            slot = &found.music[static_cast<std::size_t>(*music)];
+        if (!slot) {
             found.problems.push_back(file.string() + " names no sound; it is left out");
             continue;
         }
-        std::filesystem::path& slot = found.paths[static_cast<std::size_t>(*type)];
-        if (!slot.empty()) {
-            found.problems.push_back(file.string() + " is a second file of " + std::string(SoundTypeNames[static_cast<std::size_t>(*type)]) +
-                                     "; " + slot.filename().string() + " is used");
+        if (!slot->empty()) {
+            found.problems.push_back(file.string() + " is a second file of " + stem + "; " + slot->filename().string() +
+                                     " is used");
             continue;
         }
-        slot = file;
+        *slot = file;
     }
     for (std::size_t i = 0; i < SoundTypeCount; ++i)
         if (found.paths[i].empty())
             found.problems.push_back("no file of the sound " + std::string(SoundTypeNames[i]) + " in " + folder.string() +
+                                     "; it plays nothing");
+    for (std::size_t i = 0; i < MusicTypeCount; ++i)
+        if (found.music[i].empty())
+            found.problems.push_back("no file of the music " + std::string(MusicTypeNames[i]) + " in " + folder.string() +
                                      "; it plays nothing");
     return found;
 }

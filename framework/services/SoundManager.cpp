@@ -44,6 +44,10 @@ void SoundManager::Awake() {
         audioClipsPaths[i] = files.paths[i].empty() ? std::string()
                                                     : std::string(SoundsFolder) + "/" + files.paths[i].filename().string();
     fileIDs.fill(NoClip);
+    for (std::size_t i = 0; i < MusicTypeCount; ++i)
+        musicPaths[i] = files.music[i].empty() ? std::string()
+                                               : std::string(SoundsFolder) + "/" + files.music[i].filename().string();
+    musicIDs.fill(NoClip);
 
     initSoundState = SaveDataManager::SoundState();
     logoMute = true;
@@ -62,6 +66,45 @@ void SoundManager::Start() {
         if (loaded) fileIDs[i] = loaded.Value();
         else Log::Warning("SoundManager: ", loaded.ErrorText(), "; ", SoundTypeNames[i], " plays nothing");
     }
+    for (std::size_t i = 0; i < MusicTypeCount; ++i) {
+        if (musicPaths[i].empty()) continue;
+        Result<SoundClipId> loaded = audio->Bank().Load(root / musicPaths[i]);
+        if (loaded) musicIDs[i] = loaded.Value();
+        else Log::Warning("SoundManager: ", loaded.ErrorText(), "; ", MusicTypeNames[i], " plays nothing");
+    }
+    audio->Music().SetVolume(musicVolumeScale);
+    FollowMusic();
+}
+
+void SoundManager::Update() { FollowMusic(); }
+
+void SoundManager::FollowMusic() {
+    const SoundClipId wanted = music && !Mute() ? MusicFileId(*music) : NoClip;
+    if (wanted == musicPlaying) return;
+    Audio* audio = Audio::For(Context());
+    if (!audio) return;
+    if (wanted == NoClip) audio->Music().Stop();
+    else audio->Music().Play(wanted);
+    musicPlaying = wanted;
+}
+
+void SoundManager::PlayMusic(MusicType type) {
+    if (static_cast<std::size_t>(type) >= MusicTypeCount) {
+        Log::Warning("SoundManager.PlayMusic ignored: ", static_cast<int>(type), " is no music (there are ", MusicTypeCount,
+                     ")");
+        return;
+    }
+    Run("SoundManager.PlayMusic", [type](SoundManager& self) {
+        self.music = type;
+        self.FollowMusic();
+    });
+}
+
+void SoundManager::StopMusic() {
+    Run("SoundManager.StopMusic", [](SoundManager& self) {
+        self.music.reset();
+        self.FollowMusic();
+    });
 }
 
 void SoundManager::WaitForSplash() {
@@ -83,6 +126,11 @@ bool SoundManager::IsSound(SoundType type, std::string_view operation) {
 SoundClipId SoundManager::FileId(SoundType type) const {
     const auto index = static_cast<std::size_t>(type);
     return index < SoundTypeCount ? fileIDs[index] : NoClip;
+}
+
+SoundClipId SoundManager::MusicFileId(MusicType type) const {
+    const auto index = static_cast<std::size_t>(type);
+    return index < MusicTypeCount ? musicIDs[index] : NoClip;
 }
 
 bool SoundManager::Mute() {

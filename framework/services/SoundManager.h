@@ -15,14 +15,23 @@
 // the saved "SoundState" live, so the settings toggle works at once; the
 // manager never writes it.
 //
+// Music is a path of its own beside the sounds: one looped MusicType at a
+// time on the audio's music player, under the effects (musicVolumeScale),
+// crossfading when it changes. Unlike a loop it follows the sound setting
+// live: it fades out while Mute is true and comes back when it ends, so the
+// music asked for during the logo splash starts when the splash is over.
+//
 // Delays and the timed stop of a loop run in real time (a paused game does not
 // hold them), each in a routine variable of its own that a new request
 // restarts. StopLoop() does not cancel an armed timed stop: that later stops
 // whatever loop plays then, as the maker's titles expect.
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "framework/services/MusicType.h"
 #include "framework/services/SoundType.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Routine.h"
@@ -37,6 +46,8 @@ public:
     static constexpr std::string_view TypeName = "SoundManager";
     /// Volume of a one-shot unless the call gives another.
     static constexpr float defaultVolumeScale = 0.5f;
+    /// Volume of the music: well under the effects, which it must not cover.
+    static constexpr float musicVolumeScale = 0.18f;
 
     /// Takes the instance's place, finds the children "OneShotAudio" and
     /// "LoopAudio" and the sound files, reads "SoundState", begins the logo
@@ -44,6 +55,8 @@ public:
     void Awake() override;
     /// Waits for the splash, opens the audio and loads the files found.
     void Start() override;
+    /// Starts or fades out the music as the sound setting comes and goes.
+    void Update() override;
 
     /// Plays `type` once at `volumeScale` (0..1). Earlier one-shots play on;
     /// only the latest is remembered (OneShotSoundId). Nothing when muted.
@@ -63,6 +76,12 @@ public:
     static void StopOneShot();
     /// StopLoop() then StopOneShot().
     static void Stop();
+    /// Makes `type` the music: looped from now on, crossfading from the music
+    /// before, whenever the sound is on (Mute false); asked for again it plays on.
+    static void PlayMusic(MusicType type);
+    /// Fades the music out; none plays until the next PlayMusic.
+    static void StopMusic();
+
     /// The latest one-shot's volume (0..1).
     static void SetVolumeOneShot(float volume);
     /// The loop's volume (0..1), kept for later loops.
@@ -79,6 +98,10 @@ public:
     [[nodiscard]] Engine::SceneObject* LoopAudioSource() const { return loopAudioSource.Get(); }
     /// The clip loaded for `type`, NoClip for a type without a file or out of range.
     [[nodiscard]] Engine::SoundClipId FileId(SoundType type) const;
+    /// The clip loaded for the music `type`, NoClip for one without a file or out of range.
+    [[nodiscard]] Engine::SoundClipId MusicFileId(MusicType type) const;
+    /// The music asked for by PlayMusic (whether or not the sound is on now), or none.
+    [[nodiscard]] std::optional<MusicType> Music() const { return music; }
     [[nodiscard]] Engine::StreamId OneShotSoundId() const { return oneShotSoundId; }
     /// "SoundState" as it was saved when the manager was created.
     [[nodiscard]] bool InitSoundState() const { return initSoundState; }
@@ -91,6 +114,8 @@ private:
     void PlayLoopNow(float time, SoundType type);
     void StopLoopNow();
     void StopOneShotNow();
+    /// Hands the music player the music asked for, or silence while muted.
+    void FollowMusic();
     /// Ends the logo mute when the splash ends, or now with none up.
     void WaitForSplash();
     void EndLogoMute();
@@ -105,6 +130,12 @@ private:
     std::array<std::string, SoundTypeCount> audioClipsPaths;
     /// The loaded clips, by SoundType: the pool's files and the loop's clips alike.
     std::array<Engine::SoundClipId, SoundTypeCount> fileIDs;
+    /// "Sounds/<file>" of each MusicType, and their loaded clips.
+    std::array<std::string, MusicTypeCount> musicPaths;
+    std::array<Engine::SoundClipId, MusicTypeCount> musicIDs;
+    std::optional<MusicType> music;
+    /// The clip last handed to the music player; NoClip for silence.
+    Engine::SoundClipId musicPlaying = Engine::NoClip;
     Engine::StreamId oneShotSoundId;
     bool initSoundState = true;
     bool logoMute = true;

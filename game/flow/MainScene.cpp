@@ -87,6 +87,7 @@ void MainScene::Init() {
         playScreen->onReloadEnd.Set(*player, &PlayerCtrl::EndReload);
     }
     ready = true;
+    Quorvel::Standard::SoundManager::PlayMusic(Quorvel::Standard::MusicType::Title);
 }
 
 void MainScene::Play() {
@@ -98,6 +99,7 @@ void MainScene::Play() {
     }
     w->Play();
     ui->Play();
+    Quorvel::Standard::SoundManager::PlayMusic(Quorvel::Standard::MusicType::Play);
 }
 
 void MainScene::Fail() {
@@ -111,6 +113,8 @@ void MainScene::Fail() {
     }
     isStageEnded = true;
     lastStageWon = false;
+    // The music makes way for the stage's end.
+    Quorvel::Standard::SoundManager::StopMusic();
     Quorvel::Standard::SoundManager::PlayOneShot(Quorvel::Standard::SoundType::TickTock);
     // The player was caught: the device vibrates (not while the sound is off).
     Quorvel::Standard::DeviceManager::Vibrate();
@@ -124,6 +128,7 @@ void MainScene::Complete() {
     isStageEnded = true;
     lastStageWon = true;
     ++completedStages;
+    Quorvel::Standard::SoundManager::StopMusic();
     Quorvel::Standard::SoundManager::PlayOneShot(Quorvel::Standard::SoundType::Ring);
     Prefs::SetInt(World::StageNumberKey, number > w->StageCount() - 1 ? 1 : number + 1);
     Stage* stage = w->currentStage.Get();

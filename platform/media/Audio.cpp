@@ -19,13 +19,16 @@ struct AudioHolder {
 Audio::Audio(std::unique_ptr<AudioDevice> opened)
     : device(std::move(opened)),
       pool(bank, device->FirstChannel(), PoolStreams),
-      loopPlayer(bank, device->FirstChannel() + PoolStreams) {}
+      loopPlayer(bank, device->FirstChannel() + PoolStreams),
+      music(bank, device->FirstChannel() + PoolStreams + 1) {}
+
+Audio::~Audio() { device->FadeOut(); }
 
 Audio* Audio::For(EngineContext& context) {
     AudioHolder& holder = context.Ensure<AudioHolder>();
     if (holder.tried) return holder.audio.get();
     holder.tried = true;
-    Result<std::unique_ptr<AudioDevice>> device = AudioDevice::Open(PoolStreams + 1);
+    Result<std::unique_ptr<AudioDevice>> device = AudioDevice::Open(Channels);
     if (!device) {
         Log::Error("Sound is off: ", device.ErrorText());
         return nullptr;

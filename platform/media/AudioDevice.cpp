@@ -11,9 +11,12 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
+#include "platform/media/OutputFade.h"
+#include "platform/media/PeakLimiter.h"
 
 namespace Engine {
 
@@ -41,12 +44,16 @@ struct OutputMeter {
     // The output's real layout: the device may have changed what was asked for.
     int channels = AudioDevice::OutputChannels;
     int frequency = AudioDevice::Frequency;
+    // The last stages of the mix, set up before the callback is installed.
+    std::optional<PeakLimiter> limiter;
+    OutputFade fade;
 
     void Reset() {
         peak = 0.0f;
         mixedFrames = 0;
         lastBufferSilent = true;
         soundStartedAt = 0;
+        fade.Reset();
     }
 };
 OutputMeter& Meter() {
@@ -54,32 +61,39 @@ OutputMeter& Meter() {
     return meter;
 }
 
-// Runs after every mix on SDL's audio thread, over the final 16-bit stereo buffer.
-void MeasureMix(void*, Uint8* stream, int length) {
+// Runs after every mix on SDL's audio thread, over the final float buffer:
+// limits it, fades it out when the output is closing, and measures it.
+void FinishMix(void*, Uint8* stream, int length) {
     const auto mixedAt = std::chrono::steady_clock::now();
-    const auto* samples = reinterpret_cast<const Sint16*>(stream);
-    const int count = length / static_cast<int>(sizeof(Sint16));
+    auto* samples = reinterpret_cast<float*>(stream);
+    const int count = length / static_cast<int>(sizeof(float));
+    OutputMeter& meter = Meter();
+    const int frames = count / meter.channels;
+    meter.limiter->Process(samples, frames);
+    meter.fade.Process(samples, frames, meter.channels);
     int firstSound = -1;
-    int loudest = 0;
+    float loudest = 0.0f;
     for (int index = 0; index < count; ++index) {
-        const int level = std::abs(static_cast<int>(samples[index]));
-        if (level != 0 && firstSound < 0) firstSound = index;
+        const float level = std::abs(samples[index]);
+        if (level != 0.0f && firstSound < 0) firstSound = index;
         loudest = std::max(loudest, level);
     }
-    OutputMeter& meter = Meter();
     if (firstSound >= 0 && meter.lastBufferSilent.load(std::memory_order_relaxed)) {
         const auto offset = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(
             static_cast<double>(firstSound / meter.channels) / meter.frequency));
         meter.soundStartedAt.store((mixedAt + offset).time_since_epoch().count(), std::memory_order_release);
     }
     meter.lastBufferSilent.store(firstSound < 0, std::memory_order_relaxed);
-    meter.peak.store(static_cast<float>(loudest) / 32768.0f, std::memory_order_relaxed);
-    meter.mixedFrames.fetch_add(static_cast<std::uint64_t>(count / meter.channels), std::memory_order_relaxed);
+    meter.peak.store(loudest, std::memory_order_relaxed);
+    meter.mixedFrames.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_relaxed);
 }
 
 bool OpenMixer() {
-    if (Mix_OpenAudio(AudioDevice::Frequency, MIX_DEFAULT_FORMAT, AudioDevice::OutputChannels,
-                      AudioDevice::DefaultBufferFrames) != 0)
+    // Mixed in float, so sounds that add up past full scale are not clipped
+    // before the limiter turns them down; the device's own format is SDL's concern.
+    if (Mix_OpenAudioDevice(AudioDevice::Frequency, AUDIO_F32SYS, AudioDevice::OutputChannels,
+                            AudioDevice::DefaultBufferFrames, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0)
         return false;
     OutputMeter& meter = Meter();
     meter.Reset();
@@ -88,8 +102,9 @@ bool OpenMixer() {
         meter.channels = AudioDevice::OutputChannels;
         meter.frequency = AudioDevice::Frequency;
     }
+    meter.limiter.emplace(meter.channels, meter.frequency, AudioDevice::Ceiling);
     // Set before the callback is installed, so the audio thread reads them settled.
-    Mix_SetPostMix(MeasureMix, nullptr);
+    Mix_SetPostMix(FinishMix, nullptr);
     return true;
 }
 
@@ -153,7 +168,22 @@ Result<std::unique_ptr<AudioDevice>> AudioDevice::Open(int channelCount) {
 AudioDevice::AudioDevice(int firstChannel, int channelCount, std::string driverName)
     : firstChannel(firstChannel), channelCount(channelCount), driverName(std::move(driverName)) {}
 
+void AudioDevice::FadeOut() {
+    if (Mixer().holders != 1) return;
+    OutputMeter& meter = Meter();
+    // Nothing playing and nothing in the last buffer: there is nothing to cut.
+    if (meter.fade.Done() || (Mix_Playing(-1) == 0 && meter.lastBufferSilent.load(std::memory_order_relaxed))) return;
+    meter.fade.Start(static_cast<int>(FadeOutSeconds * static_cast<float>(meter.frequency)));
+    // The fade runs on the audio thread; a few buffers are enough unless the
+    // output has stopped asking for sound, which the time limit covers.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (!meter.fade.Done() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (!meter.fade.Done()) Log::Warning("The sound output did not fade out before closing (its driver stopped mixing)");
+}
+
 AudioDevice::~AudioDevice() {
+    FadeOut();
     for (int channel = firstChannel; channel < firstChannel + channelCount; ++channel) Mix_HaltChannel(channel);
     MixerState& mixer = Mixer();
     if (--mixer.holders > 0) return;

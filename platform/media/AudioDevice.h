@@ -8,7 +8,7 @@
 // With no audio device (CI, servers) the output falls back to SDL's "dummy"
 // driver with one notice line and everything plays on, silently. Tests may
 // choose SDL's "disk" driver (SDL_AUDIODRIVER=disk, SDL_DISKAUDIOFILE=file) to
-// read back what was mixed.
+// read back what was mixed (interleaved float samples).
 
 #include <chrono>
 #include <cstdint>
@@ -25,17 +25,30 @@ public:
     /// Sample frames per mixing buffer: about 23 ms at 44.1 kHz.
     static constexpr int DefaultBufferFrames = 512;
     static constexpr int Frequency = 44100;
-    /// Interleaved output channels (stereo), 16-bit signed samples.
+    /// Interleaved output channels (stereo), mixed as float samples.
     static constexpr int OutputChannels = 2;
+    /// The loudest sample the mix lets out, about -1.1 dBFS: sounds that add
+    /// up past it are turned down by the output's limiter.
+    static constexpr float Ceiling = 0.88f;
+    /// Seconds over which the output fades to silence before it closes.
+    static constexpr float FadeOutSeconds = 0.02f;
 
     /// Opens (or joins) the output and takes `channelCount` (> 0) mixer
     /// channels. The error says why not even the dummy driver opened.
     static Result<std::unique_ptr<AudioDevice>> Open(int channelCount);
 
-    /// Halts this holder's channels; the last holder closes the output.
+    /// Halts this holder's channels; the last holder fades the output out
+    /// (FadeOut) and closes it.
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
+
+    /// For the last holder of the output: fades the whole output to silence
+    /// over FadeOutSeconds and waits until the fade has been mixed, so that
+    /// closing cuts no sound mid-wave; the output stays silent until it
+    /// closes. With other holders the output plays on. Call it before freeing
+    /// clips that may be playing (the mixer halts a freed clip at once).
+    void FadeOut();
 
     /// The first mixer channel of this holder's block.
     int FirstChannel() const { return firstChannel; }
@@ -45,7 +58,7 @@ public:
 
     /// What the mixer produced, measured inside the mixing callback.
     struct OutputReading {
-        /// Peak of the last mixed buffer, 0 (silence) to 1 (full scale).
+        /// Peak of the last mixed buffer, 0 (silence) to Ceiling.
         float peak = 0.0f;
         /// Sample frames mixed since the output opened.
         std::uint64_t mixedFrames = 0;

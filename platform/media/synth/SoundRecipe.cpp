@@ -1,5 +1,6 @@
 #include "platform/media/synth/SoundRecipe.h"
 
+#include <cmath>
 #include <string>
 
 namespace Engine {
@@ -47,6 +48,17 @@ void SynthVoice::Describe(FieldList<SynthVoice>& f) {
     });
     f.Field("sweepTime", &SynthVoice::sweepTime, 0.1f).Range(0.001f, SoundRecipe::MaxDuration);
     f.Field("start", &SynthVoice::start, 0.0f).Range(0.0f, SoundRecipe::MaxDuration);
+    f.Field("repeat", &SynthVoice::repeat, 0.0f).Check([](const float& seconds) {
+        return seconds == 0.0f || (seconds >= 0.01f && seconds <= SoundRecipe::MaxDuration)
+                   ? std::string()
+                   : std::string("a voice repeats every 0.01 to 20 s, or 0 for once");
+    });
+    f.Field("notes", &SynthVoice::notes, std::vector<float>{}).Check([](const std::vector<float>& steps) {
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            if (!(std::abs(steps[i]) <= SoundRecipe::MaxNoteStep))
+                return "note " + std::to_string(i) + " is more than 48 semitones away";
+        return std::string();
+    });
     f.Field("gain", &SynthVoice::gain, 0.5f).Range(0.0f, 1.0f);
     f.Field("envelope", &SynthVoice::envelope, Envelope{});
 }
@@ -55,6 +67,7 @@ void SoundRecipe::Describe(FieldList<SoundRecipe>& f) {
     f.Field("duration", &SoundRecipe::duration, 0.2f).Range(0.01f, MaxDuration).Required();
     f.Field("gain", &SoundRecipe::gain, 0.8f).Range(0.0f, 1.0f);
     f.Field("lowPass", &SoundRecipe::lowPass, 0.0f).Range(0.0f, 20000.0f);
+    f.Field("loop", &SoundRecipe::loop, false);
     f.Field("voices", &SoundRecipe::voices, std::vector<SynthVoice>{}).Required().Check([](const std::vector<SynthVoice>& v) {
         return v.empty() ? std::string("a recipe needs at least one voice") : std::string();
     });

@@ -1,10 +1,15 @@
 #pragma once
 // A running scene with saved data and sound on SDL's dummy driver (the mixer
-// plays in real time, unheard), and the shipped sounds of the build. A sound
+// plays in real time, unheard) or on its disk driver (the mix is written to a
+// file, to be read back), and the shipped sounds of the build. A sound
 // manager is placed on request, with its two children, optionally after a
 // logo splash.
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "framework/services/SaveDataManager.h"
 #include "framework/services/SoundManager.h"
@@ -20,7 +25,26 @@ struct DummyAudioDriver {
     ~DummyAudioDriver() { ::unsetenv("SDL_AUDIODRIVER"); }
 };
 
-class SoundFixture : private DummyAudioDriver, public ServicesFixture {
+/// Chooses SDL's disk driver, mixing into a file of its own, before the
+/// fixture's context exists; the file goes after the context (and its output).
+struct DiskAudioDriver {
+    DiskAudioDriver() {
+        static int serial = 0;
+        mixFile = std::filesystem::temp_directory_path() /
+                  ("sinkhole-mix-" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".raw");
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", mixFile.c_str(), 1);
+    }
+    ~DiskAudioDriver() {
+        ::unsetenv("SDL_AUDIODRIVER");
+        ::unsetenv("SDL_DISKAUDIOFILE");
+        std::filesystem::remove(mixFile);
+    }
+    std::filesystem::path mixFile;
+};
+
+template <typename Driver>
+class SoundFixtureOn : protected Driver, public ServicesFixture {
 protected:
     using SoundManager = Quorvel::Standard::SoundManager;
     using SoundType = Quorvel::Standard::SoundType;
@@ -55,5 +79,7 @@ protected:
     /// Frames of 1/60 s covering `seconds`.
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 };
+
+using SoundFixture = SoundFixtureOn<DummyAudioDriver>;
 
 }  // namespace Testing

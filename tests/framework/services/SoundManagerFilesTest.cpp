@@ -11,6 +11,7 @@
 #include "tests/framework/services/SoundFixture.h"
 
 using namespace Engine;
+using Quorvel::Standard::MusicType;
 using Quorvel::Standard::SoundFiles;
 using Quorvel::Standard::SoundManager;
 using Quorvel::Standard::SoundType;
@@ -49,6 +50,7 @@ TEST_F(SoundFolder, FewerFilesLoadWhatThereIsAndTheRestPlayNothing) {
     EXPECT_NE(manager.FileId(SoundType::Ring), NoClip);
     EXPECT_EQ(manager.FileId(SoundType::Wall), NoClip);
     EXPECT_EQ(log.Count(LogLevel::Warning, "no file of the sound"), 5);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "no file of the music"), 2);
     EXPECT_EQ(log.Count(LogLevel::Warning, "Extra.wav names no sound"), 1);
     EXPECT_EQ(log.Count(LogLevel::Warning, ".meta"), 0) << "authoring files are skipped quietly";
 
@@ -59,14 +61,17 @@ TEST_F(SoundFolder, FewerFilesLoadWhatThereIsAndTheRestPlayNothing) {
 }
 
 TEST_F(SoundFolder, EachFileGoesToTheSoundItNamesWhateverTheListingOrder) {
-    // Listed out of SoundType order, with a second Flap that sorts later.
-    for (const char* name : {"Wall.wav", "Button.wav", "TickTock.wav", "Slide.wav", "Ring.wav", "Flap.wav"})
+    // Listed out of SoundType order and among the music, with a second Flap that sorts later.
+    for (const char* name : {"Wall.wav", "TitleMusic.wav", "Button.wav", "TickTock.wav", "Slide.wav", "PlayMusic.wav",
+                             "Ring.wav", "Flap.wav"})
         Put(name, name);
     Put("Ring.wav", "Flap.wav2");
     const SoundFiles files = SoundFiles::In(own.folder / "Sounds");
     EXPECT_EQ(files.paths[static_cast<std::size_t>(SoundType::Button)].filename(), "Button.wav");
     EXPECT_EQ(files.paths[static_cast<std::size_t>(SoundType::Flap)].filename(), "Flap.wav");
     EXPECT_EQ(files.paths[static_cast<std::size_t>(SoundType::Wall)].filename(), "Wall.wav");
+    EXPECT_EQ(files.music[static_cast<std::size_t>(MusicType::Title)].filename(), "TitleMusic.wav");
+    EXPECT_EQ(files.music[static_cast<std::size_t>(MusicType::Play)].filename(), "PlayMusic.wav");
     ASSERT_EQ(files.problems.size(), 1u);
     EXPECT_NE(files.problems[0].find("second file of Flap"), std::string::npos) << files.problems[0];
 }

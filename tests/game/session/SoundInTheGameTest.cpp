@@ -1,6 +1,6 @@
 // The framework's sound in the running game: the scene's sound manager loads
 // every sound, is silent while the splash is up, and the game's events play
-// their sounds (every button, the shot, the hole opening).
+// their sounds (every button, the shot, the hole opening) and its music.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 
 using namespace Engine;
 using Quorvel::Standard::CommonUI;
+using Quorvel::Standard::MusicType;
 using Quorvel::Standard::SoundManager;
 using Quorvel::Standard::SoundType;
 using Quorvel::Standard::SoundTypeCount;
@@ -37,6 +38,12 @@ protected:
     /// look right after the event).
     SoundClipId Latest() { return Audio::For(session->Context())->Pool().ClipOf(Manager().OneShotSoundId()); }
     SoundClipId Clip(SoundType type) { return Manager().FileId(type); }
+    /// The music the player plays now, or NoClip.
+    SoundClipId Music() {
+        const MusicPlayer& music = Audio::For(session->Context())->Music();
+        return music.IsPlaying() ? music.Clip() : NoClip;
+    }
+    SoundClipId Clip(MusicType type) { return Manager().MusicFileId(type); }
 };
 
 TEST_F(SoundInTheGame, TheSceneHoldsTheManagerWithEverySoundAndTheMuteIsOverAfterTheSplash) {
@@ -44,6 +51,25 @@ TEST_F(SoundInTheGame, TheSceneHoldsTheManagerWithEverySoundAndTheMuteIsOverAfte
     for (std::size_t i = 0; i < SoundTypeCount; ++i) EXPECT_NE(Clip(static_cast<SoundType>(i)), NoClip) << i;
     ActiveContext active(session->Context());
     EXPECT_FALSE(SoundManager::Mute());
+}
+
+TEST_F(SoundInTheGame, TheTitleAndThePlayHaveMusicOfTheirOwnAndTheStagesEndStopsIt) {
+    ASSERT_NE(Clip(MusicType::Title), NoClip);
+    ASSERT_NE(Clip(MusicType::Play), NoClip);
+    EXPECT_EQ(Music(), Clip(MusicType::Title));
+    StartPlaying();
+    EXPECT_EQ(Music(), Clip(MusicType::Play));
+    {
+        ActiveContext active(session->Context());
+        conductor->Fail();
+    }
+    EXPECT_EQ(Music(), NoClip) << "the lose sound plays alone";
+    ASSERT_TRUE(StepUntil([&] { return conductor->mainUI->FailScreen->nextButton->Object().ActiveInHierarchy(); }, 300));
+    {
+        ActiveContext active(session->Context());
+        conductor->mainUI->FailScreen->nextButton->OnClick().Invoke();
+    }
+    EXPECT_TRUE(StepUntil([&] { return Music() == Clip(MusicType::Title); }, 300)) << "the title's again after the reload";
 }
 
 TEST_F(SoundInTheGame, TheShotFlapsAndTheHoleSlidesOpenWhenTheShotLands) {

@@ -27,8 +27,8 @@
 
 namespace Testing {
 
-/// Bytes of one mixing buffer in the output file (16-bit stereo).
-inline constexpr std::size_t BufferBytes = Engine::AudioDevice::DefaultBufferFrames * 4;
+/// Samples (both sides) of one mixing buffer.
+inline constexpr std::size_t BufferSamples = Engine::AudioDevice::DefaultBufferFrames * 2;
 
 /// A steady tone of `seconds` at `hz`, full scale, as mono samples.
 inline std::vector<float> Tone(float seconds, float hz, Engine::Waveform wave = Engine::Waveform::Sine) {
@@ -65,7 +65,7 @@ protected:
     }
 
     void SetUp() override {
-        auto device = Engine::AudioDevice::Open(Engine::Audio::PoolStreams + 1);
+        auto device = Engine::AudioDevice::Open(Engine::Audio::Channels);
         ASSERT_TRUE(device) << device.ErrorText();
         ASSERT_EQ(device.Value()->DriverName(), "disk");
         audio = std::make_unique<Engine::Audio>(std::move(device).Value());
@@ -81,29 +81,29 @@ protected:
         return loaded ? loaded.Value() : Engine::NoClip;
     }
 
-    /// Bytes mixed so far.
-    std::size_t MixedBytes() const {
+    /// Samples (both sides, float) mixed so far.
+    std::size_t MixedSamples() const {
         std::error_code error;
         const auto size = std::filesystem::file_size(output, error);
-        return error ? 0 : static_cast<std::size_t>(size);
+        return error ? 0 : static_cast<std::size_t>(size) / sizeof(float);
     }
 
     /// Closes the output and reads every sample it mixed (interleaved left, right).
-    std::vector<std::int16_t> CloseAndRead() {
+    std::vector<float> CloseAndRead() {
         audio.reset();
         std::ifstream in(output, std::ios::binary);
         std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::vector<std::int16_t> samples(bytes.size() / 2);
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        std::vector<float> samples(bytes.size() / sizeof(float));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
         return samples;
     }
 
     /// The largest magnitude among samples [from, to) of one side (0 left, 1 right, -1 both).
-    static int Peak(const std::vector<std::int16_t>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX,
-                    int side = -1) {
-        int peak = 0;
+    static float Peak(const std::vector<float>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX,
+                      int side = -1) {
+        float peak = 0.0f;
         for (std::size_t i = from; i < std::min(to, samples.size()); ++i)
-            if (side < 0 || static_cast<int>(i % 2) == side) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+            if (side < 0 || static_cast<int>(i % 2) == side) peak = std::max(peak, std::abs(samples[i]));
         return peak;
     }
 

@@ -6,13 +6,12 @@
 #include "tests/platform/media/DiskAudioFixture.h"
 
 using namespace Engine;
-using Testing::BufferBytes;
 using Testing::DiskAudioFixture;
 
 namespace {
 
-/// A sound half of full scale or louder; the mixer's own noise floor is 0.
-constexpr int Loud = 8000;
+/// A sound a quarter of full scale or louder; the mixer's own noise floor is 0.
+constexpr float Loud = 0.25f;
 
 }  // namespace
 
@@ -33,7 +32,7 @@ TEST_F(DiskAudioFixture, ASoundAtVolumeZeroOrAnUnknownClipLeavesTheOutputSilent)
     WaitUntilOver(muted);
     Testing::Wait(0.1);
     const auto samples = CloseAndRead();
-    EXPECT_GT(samples.size(), BufferBytes / 2) << "the output ran";
+    EXPECT_GT(samples.size(), Testing::BufferSamples) << "the output ran";
     EXPECT_EQ(Peak(samples), 0);
 }
 
@@ -41,13 +40,13 @@ TEST_F(DiskAudioFixture, AStoppedSoundFallsSilentWithinTheBuffersInFlight) {
     const StreamId stream = audio->Pool().Play(tone, 1.0f);
     Testing::Wait(0.08);
     audio->Pool().Stop(stream);
-    const std::size_t stoppedAt = MixedBytes() / 2;
+    const std::size_t stoppedAt = MixedSamples();
     EXPECT_FALSE(audio->Pool().IsPlaying(stream));
     Testing::Wait(0.5);  // longer than the rest of the tone
     const auto samples = CloseAndRead();
     EXPECT_GT(Peak(samples, 0, stoppedAt), Loud) << "it played before the stop";
-    const std::size_t settled = stoppedAt + 2 * BufferBytes / 2;
-    ASSERT_GT(samples.size(), settled + BufferBytes);
+    const std::size_t settled = stoppedAt + 2 * Testing::BufferSamples;
+    ASSERT_GT(samples.size(), settled + Testing::BufferSamples);
     EXPECT_EQ(Peak(samples, settled), 0);
 }
 
@@ -56,8 +55,8 @@ TEST_F(DiskAudioFixture, TheVolumeOfEachSideReachesTheOutput) {
     EXPECT_FLOAT_EQ(audio->Pool().Volume(stream), 1.0f) << "the louder side";
     WaitUntilOver(stream);
     const auto samples = CloseAndRead();
-    const int left = Peak(samples, 0, SIZE_MAX, 0);
-    const int right = Peak(samples, 0, SIZE_MAX, 1);
+    const float left = Peak(samples, 0, SIZE_MAX, 0);
+    const float right = Peak(samples, 0, SIZE_MAX, 1);
     EXPECT_GT(left, Loud);
     EXPECT_NEAR(static_cast<double>(right) / left, 0.25, 0.05);
 }

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecipeCase{"NoVoices", R"("duration": 0.2, "voices": [])", "voices"},
         BadRecipeCase{"UnknownWave", R"("duration": 0.2, "voices": [{ "wave": "Saw", "frequency": 440 }])", "voices[0].wave"},
         BadRecipeCase{"WaveMissing", R"("duration": 0.2, "voices": [{ "frequency": 440 }])", "wave"},
-        BadRecipeCase{"DurationPastTheLongest", std::string(R"("duration": 5.01, "voices": [)") + GoodVoice + "]", "duration"},
+        BadRecipeCase{"DurationPastTheLongest", std::string(R"("duration": 20.01, "voices": [)") + GoodVoice + "]", "duration"},
         BadRecipeCase{"SustainAboveOne",
                       std::string(R"("duration": 0.2, "voices": [)") + GoodVoice +
                           R"(, { "wave": "Noise", "envelope": { "sustain": 1.5 } }])",
@@ -87,6 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecipeCase{"SweepBelowHearing",
                       R"("duration": 0.2, "voices": [{ "wave": "Sine", "frequency": 440, "frequencyEnd": 10 }])",
                       "frequencyEnd"},
+        BadRecipeCase{"RepeatTooOften",
+                      R"("duration": 0.2, "voices": [{ "wave": "Sine", "frequency": 440, "repeat": 0.001 }])",
+                      "voices[0].repeat"},
+        BadRecipeCase{"NoteOutOfReach",
+                      R"("duration": 0.2, "voices": [{ "wave": "Sine", "frequency": 440, "notes": [0, 3, 60] }])",
+                      "voices[0].notes"},
         BadRecipeCase{"UnknownField", std::string(R"("duration": 0.2, "volume": 1, "voices": [)") + GoodVoice + "]",
                       "volume"}),
     Testing::CaseName());
@@ -170,4 +176,82 @@ TEST(SynthRenderer, EveryShippedSoundIsAudibleAndWithinFullScale) {
         EXPECT_LE(samples.size(), 44100u * 2) << name << " is a short sound";
     }
     EXPECT_EQ(recipes, 6);
+}
+
+TEST(SynthRenderer, EveryShippedMusicIsALongLoopWithinFullScaleThatJoinsWithoutASeam) {
+    RegisterMediaComponents();
+    EngineContext context;
+    ActiveContext active(context);
+    ContentLibrary library(SINKHOLE_CONTENT_DIR);
+    int loops = 0;
+    for (const std::string& name : library.Names()) {
+        if (!name.ends_with("Music")) continue;
+        const Result<TemplateRef> loaded = library.Get(name);
+        ASSERT_TRUE(loaded) << loaded.ErrorText();
+        const auto* recipe = loaded.Value()->Root()->GetComponent<SoundRecipe>();
+        ASSERT_NE(recipe, nullptr) << name;
+        ++loops;
+        EXPECT_TRUE(recipe->loop) << name;
+        const std::vector<float> samples = RenderRecipe(*recipe, 44100);
+        EXPECT_GE(samples.size(), 44100u * 6) << name << " is long enough not to weary";
+        float peak = 0.0f;
+        float largestStep = 0.0f;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            peak = std::max(peak, std::abs(samples[i]));
+            if (i > 0) largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+        }
+        EXPECT_GT(peak, 0.2f) << name;
+        EXPECT_LT(peak, 1.0f) << name << " clips";
+        EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep) << name << " steps where it repeats";
+    }
+    EXPECT_EQ(loops, 2);
+}
+
+TEST(SynthRenderer, ARepeatingVoiceStrikesAgainAtItsIntervalSteppingThroughItsNotes) {
+    SoundRecipe recipe;
+    recipe.duration = 1.2f;
+    recipe.gain = 1.0f;
+    SynthVoice voice;
+    voice.frequency = 400.0f;
+    voice.start = 0.1f;
+    voice.repeat = 0.4f;
+    voice.notes = {0.0f, 12.0f};  // then an octave up, then back
+    voice.gain = 1.0f;
+    voice.envelope = Envelope{0.001f, 0.0f, 1.0f, 0.2f, 0.001f};
+    recipe.voices.push_back(voice);
+    constexpr int rate = 8000;
+    const std::vector<float> samples = RenderRecipe(recipe, rate);
+    struct Strike {
+        std::size_t from;
+        double hz;
+    };
+    for (const Strike strike : {Strike{800, 400.0}, Strike{4000, 800.0}, Strike{7200, 400.0}})
+        EXPECT_NEAR(CrossingsPerSecond(samples, strike.from + 10, strike.from + 1500, rate), strike.hz, 12.0) << strike.from;
+    for (const std::size_t gap : {std::size_t{2600}, std::size_t{5800}})
+        EXPECT_EQ(CrossingsPerSecond(samples, gap, gap + 1000, rate), 0.0) << "silent between strikes, at " << gap;
+}
+
+TEST(SynthRenderer, ALoopWrapsWhatSoundsPastItsEndToItsStartAndJoinsWithoutASeam) {
+    SoundRecipe recipe;
+    recipe.duration = 1.0f;
+    recipe.gain = 1.0f;
+    recipe.lowPass = 2000.0f;
+    recipe.loop = true;
+    SynthVoice voice;
+    voice.wave = Waveform::Triangle;
+    voice.frequency = 200.0f;
+    voice.start = 0.9f;  // rings on for 0.3 s: past the end
+    voice.gain = 0.8f;
+    voice.envelope = Envelope{0.002f, 0.0f, 1.0f, 0.3f, 0.002f};
+    recipe.voices.push_back(voice);
+    constexpr int rate = 8000;
+    const std::vector<float> samples = RenderRecipe(recipe, rate);
+    EXPECT_NEAR(CrossingsPerSecond(samples, 0, 1500, rate), 200.0, 12.0) << "the tail is heard at the start";
+    EXPECT_EQ(CrossingsPerSecond(samples, 2000, 7000, rate), 0.0) << "and only there";
+    // Played over and over, the end runs into the start as the waveform
+    // does anywhere else: no fade, no step.
+    float largestStep = 0.0f;
+    for (std::size_t i = 7300; i < samples.size(); ++i) largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+    EXPECT_GT(std::abs(samples.back()), 0.0f) << "the end is not faded out";
+    EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep * 1.05f);
 }
