@@ -113,7 +113,11 @@ void SoundManager::WaitForSplash() {
     else EndLogoMute();
 }
 
-void SoundManager::EndLogoMute() { logoMute = false; }
+void SoundManager::EndLogoMute() {
+    logoMute = false;
+    // The title's music starts in the frame the splash ends, not a frame later.
+    FollowMusic();
+}
 
 bool SoundManager::IsSound(SoundType type, std::string_view operation) {
     const auto index = static_cast<std::size_t>(type);
