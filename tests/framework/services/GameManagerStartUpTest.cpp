@@ -32,6 +32,12 @@ protected:
         manager->EndLogoScreenAction = Callback<>([this] { ++logoEnds; });
     }
 
+    // The scene outlives this class's members: a splash that ends while the
+    // scene is torn down must not reach this fixture's counter.
+    void TearDown() override {
+        if (GameManager* kept = GameManager::Instance()) kept->EndLogoScreenAction = Callback<>();
+    }
+
     /// The shipped template `name`'s object.
     const SceneObject& Shipped(const std::string& name) {
         Result<TemplateRef> loaded = library.Get(name);
