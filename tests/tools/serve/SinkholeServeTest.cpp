@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,14 +39,16 @@ protected:
         fs::create_symlink(secret / "key.txt", site / "outside-link.txt");
         fs::create_directory_symlink(secret, site / "outside-folder");
         ASSERT_EQ(::mkfifo((site / "pipe").c_str(), 0600), 0);
-        port = server.ReadPort();
+        // Started only now: a server started before its folder exists refuses it.
+        server.emplace(std::vector<std::string>{site.string()});
+        port = server->ReadPort();
         ASSERT_GT(port, 0);
     }
 
     Engine::TempFolder temp;
     fs::path site = temp / "site";
     fs::path secret = temp / "secret";
-    ServeProcess server{{site.string()}};
+    std::optional<ServeProcess> server;
     int port = 0;
 };
 
@@ -88,7 +91,7 @@ class ServedFolderLog : public ServedFolder, public ::testing::WithParamInterfac
 
 TEST_P(ServedFolderLog, ControlCharactersOfAPathAreEscaped) {
     RawGet(port, GetParam().target);
-    EXPECT_EQ(server.ReadLine(), GetParam().line);
+    EXPECT_EQ(server->ReadLine(), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
