@@ -14,7 +14,6 @@
 namespace Engine {
 namespace {
 
-
 const std::vector<Color>& DefaultColors() {
     static const std::vector<Color> colors{{1.0f, 0.84f, 0.2f}, {0.96f, 0.3f, 0.42f}, {0.3f, 0.75f, 1.0f},
                                            {0.45f, 0.9f, 0.4f}, {0.78f, 0.45f, 1.0f}, {1.0f, 0.55f, 0.15f}};
@@ -63,7 +62,6 @@ void ParticleBurst::Launch(Particle& p, std::size_t index) {
 }
 
 void ParticleBurst::Update() {
-    if (particles.empty()) return;
     const float dt = Time::DeltaTime();
     const float keep = std::exp(-drag * dt);
     for (std::size_t i = 0; i < particles.size(); ++i) {

@@ -61,8 +61,6 @@ public:
     };
     /// The live pieces, in world space.
     const std::vector<Particle>& Particles() const { return particles; }
-    /// A single burst whose pieces are all gone (never for a looping one).
-    bool Done() const { return !loop && particles.empty(); }
 
 private:
     void Launch(Particle& particle, std::size_t index);

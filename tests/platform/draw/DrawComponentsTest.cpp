@@ -183,11 +183,10 @@ TEST_F(DrawComponents, ParticleBurstThrownOnceEndsAndRemovesItsObjectOnlyWhenAsk
         EXPECT_LE(across, 0.3f + 1e-5f);
     }
     Frames(15);
-    EXPECT_FALSE(burst.Done());
     EXPECT_GT(burst.Particles().size(), 0u);
     // No piece lives past its lifetime, and none is thrown again.
     Frames(20);
-    EXPECT_TRUE(burst.Done());
+    EXPECT_TRUE(burst.Particles().empty());
     EXPECT_EQ(Collect().Count(), 0u);
     EXPECT_TRUE(kept.ActiveInHierarchy());
     EXPECT_EQ(scene.Find("Impact"), nullptr) << "the burst asked to go is gone";
