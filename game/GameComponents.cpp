@@ -7,9 +7,12 @@
 #include "framework/ui/StandardUiComponents.h"
 #include "framework/util/StandardUtilComponents.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/FallEffects.h"
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
 #include "game/hole/OnChangePosition.h"
+#include "game/player/Bullet.h"
+#include "game/player/CameraShake.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/player/PreviewBullets.h"
 #include "game/screens/CompleteScreen.h"
@@ -48,8 +51,11 @@ void RegisterGameComponents() {
     RegisterComponent<EnemyGen>();
     RegisterComponent<EnemyStampede>();
     RegisterComponent<Enemy>();
+    RegisterComponent<FallEffects>();
     RegisterComponent<PlayerCtrl>();
     RegisterComponent<PreviewBullets>();
+    RegisterComponent<Bullet>();
+    RegisterComponent<CameraShake>();
     RegisterComponent<OnChangePosition>();
     RegisterComponent<MainUI>();
     RegisterComponent<MainScreen>();

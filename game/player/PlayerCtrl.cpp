@@ -5,6 +5,8 @@
 #include "framework/services/SoundManager.h"
 #include "framework/util/BehaviourExtensions.h"
 #include "framework/util/TimeExtensions.h"
+#include "game/player/Bullet.h"
+#include "game/player/CameraShake.h"
 #include "game/player/PreviewBullets.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Layers.h"
@@ -136,6 +138,7 @@ Routine PlayerCtrl::ShootRoutine(Vec3 targetPosition, float targetScale, Vec3 ho
         t.SetPosition(t.Position() + direction * BulletSpeed * Time::DeltaTime());
         if (t.Position().y <= 0.0f) {
             Quorvel::Standard::SoundManager::PlayOneShot(Quorvel::Standard::SoundType::Slide);
+            if (Bullet* shot = flying->GetComponent<Bullet>()) shot->Land({t.Position().x, 0.0f, t.Position().z});
             BehaviourExtensions::RestartRoutine(*this, closingRoutine,
                                                 ScaleHoleRoutine(holeParents, previousHoleScale, false, holePosition));
             BehaviourExtensions::RestartRoutine(*this, openingRoutine,
@@ -207,6 +210,9 @@ void PlayerCtrl::OnTriggerEnter(Collider& other) {
     SetTrigger("Death");
     Transform& self = GetTransform();
     self.SetPosition(self.Position() + Vec3(0.0f, 0.1f, 0.0f));
+    if (const Camera* camera = Camera::MainOf(Context())) {
+        if (CameraShake* shake = camera->GetComponent<CameraShake>()) shake->Shake();
+    }
     onDeath.Invoke();
     if (BoxCollider* box = GetComponent<BoxCollider>()) box->SetEnabled(false);
 }

@@ -2,7 +2,8 @@
 // The player: aims with the pointer (a preview hole that grows while the
 // pointer is held), fires on release, moves the one current hole to where the
 // bullet lands while the previous hole closes, waits out the reload, shows a
-// warning marker while enemies are near, and dies when an enemy reaches it.
+// warning marker while enemies are near, and dies when an enemy reaches it
+// (shaking the main camera when it carries a CameraShake).
 
 #include <array>
 #include <vector>

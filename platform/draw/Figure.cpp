@@ -49,7 +49,9 @@ void Figure::Collect(DrawList& list) {
     const FigurePose pose = animator ? PoseFigure(animator->CurrentState(), animator->StateTime(), height, cycleOffset)
                                      : PoseFigure("Idle", Time::CurrentTime(), height, cycleOffset);
     const Transform& transform = GetTransform();
-    const Mat4 world = transform.LocalToWorldMatrix();
+    const Vec3 middle(0.0f, 0.5f * height, 0.0f);
+    const Mat4 world = transform.LocalToWorldMatrix() * glm::translate(Mat4(1.0f), middle) * glm::mat4_cast(spin) *
+                       glm::translate(Mat4(1.0f), -middle);
     const Vec3 feet = transform.Position();
     const float scaledHeight = height * transform.LossyScale().x;
     const float pixels = list.PixelsAcross(scaledHeight, feet);

@@ -7,6 +7,7 @@
 // and without their eyes when these would be specks.
 
 #include "platform/core/Fields.h"
+#include "platform/core/Math.h"
 #include "platform/graphics/Color.h"
 #include "platform/render/Renderable.h"
 
@@ -19,6 +20,9 @@ public:
     Color color;
     /// Upright height in the object's units.
     float height;
+    /// A turn of the drawing about the figure's middle (half its height up),
+    /// such as a tumble; the object itself is not turned.
+    Quat spin = IdentityQuat();
 
     static void Describe(FieldList<Figure>& f);
 

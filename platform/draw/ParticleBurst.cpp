@@ -2,20 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/DrawList.h"
 
 namespace Engine {
 namespace {
-
-// Air drag (per second) that makes the pieces float down like paper.
-constexpr float Drag = 1.4f;
-// Size of one piece, units.
-const Vec3 PieceSize(0.16f, 0.02f, 0.1f);
 
 const std::vector<Color>& DefaultColors() {
     static const std::vector<Color> colors{{1.0f, 0.84f, 0.2f}, {0.96f, 0.3f, 0.42f}, {0.3f, 0.75f, 1.0f},
@@ -31,6 +28,17 @@ void ParticleBurst::Describe(FieldList<ParticleBurst>& f) {
     f.Field("speed", &ParticleBurst::speed, 6.0f).Range(0.0f, 1000.0f);
     f.Field("lifetime", &ParticleBurst::lifetime, 1.5f).Range(0.01f, 60.0f);
     f.Field("gravity", &ParticleBurst::gravity, 9.0f).Range(-1000.0f, 1000.0f);
+    // The defaults float paper confetti down slowly.
+    f.Field("drag", &ParticleBurst::drag, 1.4f).Range(0.0f, 100.0f);
+    f.Field("spread", &ParticleBurst::spread, 0.8f).Range(0.0f, 20.0f);
+    f.Field("pieceSize", &ParticleBurst::pieceSize, Vec3(0.16f, 0.02f, 0.1f));
+    f.Field("loop", &ParticleBurst::loop, true);
+    f.Field("destroyWhenDone", &ParticleBurst::destroyWhenDone, false);
+}
+
+void ParticleBurst::Awake() {
+    static std::uint64_t bursts = 0;
+    random.Seed(0x5EEDu + bursts++);
 }
 
 void ParticleBurst::OnEnable() {
@@ -42,24 +50,25 @@ void ParticleBurst::OnDisable() { particles.clear(); }
 
 void ParticleBurst::Launch(Particle& p, std::size_t index) {
     p.position = GetTransform().Position();
-    const Vec3 direction(random.Range(-0.8f, 0.8f), random.Range(0.7f, 1.3f), random.Range(-0.8f, 0.8f));
+    const Vec3 direction(random.Range(-spread, spread), random.Range(0.7f, 1.3f), random.Range(-spread, spread));
     p.velocity = glm::normalize(direction) * speed * random.Range(0.55f, 1.0f);
     p.spinAxis = glm::normalize(Vec3(random.Range(-1.0f, 1.0f), random.Range(0.2f, 1.0f), random.Range(-1.0f, 1.0f)));
     p.angle = random.Range(0.0f, 360.0f);
     p.spinRate = random.Range(240.0f, 720.0f);
     p.age = 0.0f;
     p.life = std::max(0.05f, lifetime) * random.Range(0.7f, 1.0f);
+    p.size = random.Range(0.6f, 1.0f);
     p.colorIndex = index;
 }
 
 void ParticleBurst::Update() {
     const float dt = Time::DeltaTime();
-    const float keep = std::exp(-Drag * dt);
+    const float keep = std::exp(-drag * dt);
     for (std::size_t i = 0; i < particles.size(); ++i) {
         Particle& p = particles[i];
         p.age += dt;
         if (p.age >= p.life) {
-            Launch(p, i);
+            if (loop) Launch(p, i);
             continue;
         }
         p.velocity.y -= gravity * dt;
@@ -67,6 +76,9 @@ void ParticleBurst::Update() {
         p.position += p.velocity * dt;
         p.angle += p.spinRate * dt;
     }
+    if (loop) return;
+    std::erase_if(particles, [](const Particle& p) { return p.age >= p.life; });
+    if (particles.empty() && destroyWhenDone) Object().GetScene()->Destroy(Object());
 }
 
 void ParticleBurst::Collect(DrawList& list) {
@@ -74,7 +86,7 @@ void ParticleBurst::Collect(DrawList& list) {
     for (const Particle& p : particles) {
         Mat4 model = glm::translate(Mat4(1.0f), p.position);
         model = glm::rotate(model, p.angle * Deg2Rad, p.spinAxis);
-        list.Add(Primitive::Box, glm::scale(model, PieceSize), palette[p.colorIndex % palette.size()]);
+        list.Add(Primitive::Box, glm::scale(model, pieceSize * p.size), palette[p.colorIndex % palette.size()]);
     }
 }
 

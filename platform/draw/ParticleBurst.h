@@ -1,9 +1,11 @@
 #pragma once
-// Confetti around its object while the object is active: on activation it
-// throws `count` small flat pieces upward and outward from the object's
-// position; they spin, slow down in the air, fall with `gravity` and, at the
-// end of their life, are thrown again, so the burst keeps going until the
-// object is hidden. Motion follows scaled game time.
+// Pieces thrown from its object: on activation it throws `count` small pieces
+// upward and outward from the object's position; they spin, slow down in the
+// air, fall with `gravity` and live about `lifetime` seconds. A looping burst
+// (confetti) throws each piece again at the end of its life, so it keeps going
+// until the object is hidden; a single burst (dust where a shot lands, a pop)
+// throws each piece once and, with `destroyWhenDone`, removes its object when
+// the last piece is gone. Motion follows scaled game time.
 
 #include <vector>
 
@@ -27,9 +29,20 @@ public:
     float lifetime;
     /// Downward acceleration, units per second squared.
     float gravity;
+    /// Air drag, per second: how fast the pieces lose their speed.
+    float drag;
+    /// Sideways reach of the launch directions against their upward part (1: up to 45 degrees).
+    float spread;
+    /// Size of the largest piece, units; each piece is 60 to 100 % of it.
+    Vec3 pieceSize;
+    /// Throws each piece again at the end of its life.
+    bool loop;
+    /// A single burst removes its object once every piece is gone.
+    bool destroyWhenDone;
 
     static void Describe(FieldList<ParticleBurst>& f);
 
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
@@ -43,6 +56,7 @@ public:
         float spinRate = 0.0f;    // degrees per second
         float age = 0.0f;         // seconds
         float life = 1.0f;        // seconds
+        float size = 1.0f;        // share of pieceSize
         std::size_t colorIndex = 0;
     };
     /// The live pieces, in world space.
@@ -52,6 +66,7 @@ private:
     void Launch(Particle& particle, std::size_t index);
 
     std::vector<Particle> particles;
+    /// Seeded afresh for each burst, so that no two bursts look the same.
     Random random{0x5EEDu};
 };
 

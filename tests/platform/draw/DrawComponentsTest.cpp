@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/animation/Animator.h"
 #include "platform/content/TemplateLoader.h"
 #include "platform/draw/Figure.h"
@@ -139,6 +141,55 @@ TEST_F(DrawComponents, FigureIsPosedFromItsAnimatorAndCastsAShadowOnTheGround) {
     list = Collect();
     EXPECT_NE(list.Opaque(Primitive::Capsule)[2].model, running) << "the pose follows the state";
     EXPECT_TRUE(list.Transparent().empty()) << "no shadow once below the ground";
+}
+
+TEST_F(DrawComponents, FigureSpinTurnsOnlyTheDrawingAboutItsMiddle) {
+    SceneObject& runner = Load(R"({ "name": "Runner", "position": [3, 0, 10], "components": [
+        { "type": "Figure", "height": 2 } ] })");
+    Figure& figure = *runner.GetComponent<Figure>();
+    const auto centres = [&] {
+        std::vector<Vec3> found;
+        const DrawList list = Collect();
+        for (Primitive primitive : {Primitive::Capsule, Primitive::Sphere}) {
+            for (const DrawInstance& part : list.Opaque(primitive)) found.push_back(Apply(part.model, Vec3(0.0f)));
+        }
+        return found;
+    };
+    const std::vector<Vec3> upright = centres();
+    // Head over heels about the level x axis through the middle, 1 unit up.
+    figure.spin = AngleAxis(180.0f, Vec3(1.0f, 0.0f, 0.0f));
+    const std::vector<Vec3> turned = centres();
+    ASSERT_EQ(turned.size(), upright.size());
+    for (std::size_t i = 0; i < upright.size(); ++i) {
+        const Vec3 mirrored(upright[i].x, 2.0f - upright[i].y, 20.0f - upright[i].z);
+        EXPECT_NEAR(glm::distance(turned[i], mirrored), 0.0f, 1e-4f) << "part " << i;
+    }
+    EXPECT_EQ(runner.GetTransform().Rotation(), IdentityQuat()) << "the object is not turned";
+}
+
+TEST_F(DrawComponents, ParticleBurstThrownOnceEndsAndRemovesItsObjectOnlyWhenAsked) {
+    SceneObject& kept = Load(R"({ "name": "Pop", "position": [1, 0, 4], "components": [
+        { "type": "ParticleBurst", "count": 12, "lifetime": 0.5, "loop": false, "pieceSize": [0.3, 0.3, 0.3] } ] })");
+    Load(R"({ "name": "Impact", "components": [
+        { "type": "ParticleBurst", "count": 12, "lifetime": 0.5, "loop": false, "pieceSize": [0.3, 0.3, 0.3],
+          "destroyWhenDone": true } ] })");
+    const ParticleBurst& burst = *kept.GetComponent<ParticleBurst>();
+    ASSERT_EQ(burst.Particles().size(), 12u);
+    const DrawList list = Collect();
+    ASSERT_EQ(list.Opaque(Primitive::Box).size(), 24u);
+    for (const DrawInstance& piece : list.Opaque(Primitive::Box)) {
+        const float across = glm::length(Vec3(piece.model[0]));
+        EXPECT_GE(across, 0.3f * 0.6f - 1e-5f);
+        EXPECT_LE(across, 0.3f + 1e-5f);
+    }
+    Frames(15);
+    EXPECT_GT(burst.Particles().size(), 0u);
+    // No piece lives past its lifetime, and none is thrown again.
+    Frames(20);
+    EXPECT_TRUE(burst.Particles().empty());
+    EXPECT_EQ(Collect().Count(), 0u);
+    EXPECT_TRUE(kept.ActiveInHierarchy());
+    EXPECT_EQ(scene.Find("Impact"), nullptr) << "the burst asked to go is gone";
 }
 
 TEST_F(DrawComponents, FigureSeenFromAfarIsDrawnCoarserAndWithoutItsEyes) {
