@@ -72,6 +72,7 @@ void MainScene::Init() {
     isStageEnded = false;
     w->Init();
     ui->Init();
+    ui->ShowLevel(Prefs::GetInt(World::StageNumberKey, 1));
 
     Stage* stage = w->currentStage.Get();
     PlayScreen* playScreen = ui->PlayScreen.Get();

@@ -1,6 +1,6 @@
 // The framework's animations as the game uses them: every button presses in,
 // the title and the end screens' texts come in, and the play screen counts
-// the fallen runners up.
+// the runners left down.
 
 #include <gtest/gtest.h>
 
@@ -56,14 +56,15 @@ TEST_F(AnimationsInTheGame, TheTitleComesInWhenTheSplashIsOver) {
     EXPECT_EQ(Find("Title/Tagline").GetComponent<CanvasGroup>()->Alpha(), 1.0f);
 }
 
-TEST_F(AnimationsInTheGame, TheEndScreensHeadingPopsInAndTheFallenCountShowsTheTotal) {
+TEST_F(AnimationsInTheGame, TheEndScreensHeadingPopsInAndTheCountShowsTheRunnersLeft) {
     ASSERT_NO_FATAL_FAILURE(StartPlaying());
     Game::PlayScreen& play = *conductor->mainUI->PlayScreen;
-    ASSERT_NE(play.fallenCount.Get(), nullptr);
-    EXPECT_EQ(Find("Play/Count").GetComponent<Text>()->GetText(), "0 / " + std::to_string(play.totalEnemyCount));
+    ASSERT_NE(play.standingCount.Get(), nullptr);
+    const std::string total = std::to_string(play.totalEnemyCount);
+    EXPECT_EQ(Find("Play/Count").GetComponent<Text>()->GetText(), total + " / " + total);
     play.OnEnemyFallen();
     Frames(60);
-    EXPECT_EQ(Find("Play/Count").GetComponent<Text>()->GetText(), "1 / " + std::to_string(play.totalEnemyCount));
+    EXPECT_EQ(Find("Play/Count").GetComponent<Text>()->GetText(), std::to_string(play.totalEnemyCount - 1) + " / " + total);
 
     ASSERT_TRUE(StepUntil([&] { return conductor->mainUI->FailScreen->IsShown(); }, 60 * 60));
     SceneObject& heading = Find("Fail/Heading");
