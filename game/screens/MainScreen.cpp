@@ -27,6 +27,21 @@ void MainScreen::OnClickStart() {
 void MainScreen::OnClickSettings() { openSettings.Invoke(); }
 
 void MainScreen::OnEnable() {
+    if (!created) {
+        // Enabled as the scene is made, before the animations below it are awake: they start a frame later.
+        created = true;
+        StartRoutine(EntranceAfterCreation());
+        return;
+    }
+    BeginEntrance();
+}
+
+Routine MainScreen::EntranceAfterCreation() {
+    co_await NextFrame{};
+    BeginEntrance();
+}
+
+void MainScreen::BeginEntrance() {
     Quorvel::Standard::StartupSplash* splash = Context().Find<Quorvel::Standard::StartupSplash>();
     if (!splash || !splash->SplashShown()) {
         PlayEntrance();

@@ -47,6 +47,11 @@ public:
     void PlayEntrance();
 
 private:
+    /// Runs the entrance now, or when the splash covering the title ends.
+    void BeginEntrance();
+    Engine::Routine EntranceAfterCreation();
+
+    bool created = false;
     bool waitingForSplash = false;
 };
 

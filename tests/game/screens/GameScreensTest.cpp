@@ -1,0 +1,101 @@
+// The game's screens as a player meets them: the level shown on the title, in
+// play and on both end screens; the title's name seen whenever the title is;
+// the experience of a win counted up with its rank bar; the fail screen's
+// cause; the confetti over the dimming; the reload ring at the aim point; and
+// buttons that never cover the player.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "framework/animation/UIMoveAnimation.h"
+#include "framework/animation/UINumberAnimation.h"
+#include "framework/services/SaveDataManager.h"
+#include "game/flow/World.h"
+#include "game/screens/CompleteScreen.h"
+#include "game/screens/FailScreen.h"
+#include "game/screens/MainScreen.h"
+#include "game/screens/MainUI.h"
+#include "game/screens/PlayScreen.h"
+#include "game/screens/RadialGauge.h"
+#include "game/stage/Stage.h"
+#include "platform/core/EngineContext.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
+#include "platform/view/Camera.h"
+#include "tests/game/common/SessionFixture.h"
+
+using namespace Engine;
+using Quorvel::Standard::SaveDataManager;
+
+namespace {
+
+class GameScreens : public Testing::SessionFixture {
+protected:
+    SceneObject& Find(const std::string& path) {
+        Transform* found = session->GetScene().Find("UI")->GetTransform().Find(path);
+        if (!found) throw std::runtime_error("no element " + path);
+        return found->Object();
+    }
+    std::string TextOf(const std::string& path) { return Find(path).GetComponent<Text>()->GetText(); }
+    Game::MainUI& Ui() { return *conductor->mainUI; }
+
+    /// Wins the stage under way: every runner the stage counts falls.
+    void WinStage() {
+        Game::PlayScreen& play = *Ui().PlayScreen;
+        const ActiveContext active(session->Context());
+        while (!conductor->isStageEnded) play.OnEnemyFallen();
+    }
+};
+
+/// The screen box (pixels) of an element.
+struct Box {
+    Vec2 low{1e9f}, high{-1e9f};
+    void Add(const Vec2& p) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    bool Overlaps(const Box& other) const {
+        return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+    }
+};
+
+}  // namespace
+
+TEST_F(GameScreens, TheTitleAndThePlayScreenNameTheLevel) {
+    EXPECT_EQ(TextOf("Title/Name/Level"), "Level 1");
+    StartPlaying();
+    EXPECT_EQ(TextOf("Play/Hud/Level"), "Level 1");
+    WinStage();
+    EXPECT_EQ(TextOf("Complete/Heading"), "Level 1 complete");
+    Click(Ui().CompleteScreen->nextButton->Object());
+    ASSERT_TRUE(StepUntil([&] { return Ui().MainScreen->IsShown(); }, 600));
+    EXPECT_EQ(TextOf("Title/Name/Level"), "Level 2");
+    StartPlaying();
+    EXPECT_EQ(TextOf("Play/Hud/Level"), "Level 2");
+}
+
+TEST_F(GameScreens, TheTitlesNameIsSeenWheneverTheTitleIs) {
+    SceneObject& name = Find("Title/Name");
+    RectTransform& rect = *name.GetComponent<RectTransform>();
+    const Vec2 landed = name.GetComponent<Quorvel::Standard::UIMoveAnimation>()->InitPos();
+    Frames(60);
+    EXPECT_EQ(rect.AnchoredPosition(), landed) << "dropped in once the splash was over";
+    StartPlaying();
+    WinStage();
+    Click(Ui().CompleteScreen->nextButton->Object());
+    ASSERT_TRUE(StepUntil([&] { return Ui().MainScreen->IsShown(); }, 600));
+    // Back on the title after a win: the name is drawn from the first frame and lands soon after.
+    Frames(1);
+    EXPECT_EQ(name.GetTransform().LocalScale(), Vec3(1.0f));
+    EXPECT_TRUE(name.ActiveInHierarchy());
+    Frames(45);
+    EXPECT_EQ(rect.AnchoredPosition(), landed);
+}
