@@ -20,6 +20,7 @@
 #include "game/screens/MainUI.h"
 #include "game/screens/PlayScreen.h"
 #include "game/screens/RadialGauge.h"
+#include "game/screens/UIConfetti.h"
 #include "game/stage/Stage.h"
 #include "platform/core/EngineContext.h"
 #include "platform/core/Scene.h"
@@ -98,4 +99,77 @@ TEST_F(GameScreens, TheTitlesNameIsSeenWheneverTheTitleIs) {
     EXPECT_TRUE(name.ActiveInHierarchy());
     Frames(45);
     EXPECT_EQ(rect.AnchoredPosition(), landed);
+}
+
+TEST_F(GameScreens, AWinCountsItsExperienceUpAndFillsTheRankBar) {
+    struct Expected {
+        std::string rank;
+        float share;
+    };
+    // 20 points a win: 20 of rank 1's 25, then 40 = rank 2 (from 25) holding 15 of its 50.
+    for (const Expected& expected : {Expected{"Rank 1", 20.0f / 25.0f}, Expected{"Rank 2", 15.0f / 50.0f}}) {
+        StartPlaying();
+        WinStage();
+        Frames(2);
+        const int shown = Find("Complete/Gained").GetComponent<Quorvel::Standard::UINumberAnimation>()->Number();
+        EXPECT_LT(shown, 20) << "counting up";
+        Frames(90);
+        EXPECT_EQ(TextOf("Complete/Gained"), "+20 XP");
+        EXPECT_EQ(TextOf("Complete/Rank"), expected.rank);
+        EXPECT_NEAR(Find("Complete/RankBar/Fill").GetComponent<Image>()->FillAmount(), expected.share, 1e-4f);
+        Click(Ui().CompleteScreen->nextButton->Object());
+        ASSERT_TRUE(StepUntil([&] { return Ui().MainScreen->IsShown(); }, 600));
+    }
+    const ActiveContext active(session->Context());
+    EXPECT_EQ(SaveDataManager::Exp(), 40);
+    EXPECT_EQ(SaveDataManager::MainRank(), 2);
+}
+
+TEST_F(GameScreens, TheFailScreenSaysWhatCaughtThePlayerAndOffersARetry) {
+    StartPlaying();
+    // Nobody shoots: the first runner reaches the player.
+    ASSERT_TRUE(StepUntil([&] { return Ui().FailScreen->IsShown(); }, 60 * 60));
+    EXPECT_TRUE(Find("Fail/Cause").ActiveInHierarchy());
+    EXPECT_EQ(TextOf("Fail/Cause"), "A runner caught you");
+    EXPECT_EQ(TextOf("Fail/Level"), "Level 1");
+    Button& retry = *Ui().FailScreen->nextButton;
+    EXPECT_TRUE(retry.Object().ActiveInHierarchy());
+    EXPECT_EQ(TextOf("Fail/NextButton/Face/Label"), "RETRY");
+    Click(retry.Object());
+    ASSERT_TRUE(StepUntil([&] { return Ui().MainScreen->IsShown(); }, 600));
+    EXPECT_EQ(TextOf("Title/Name/Level"), "Level 1") << "the same level again";
+}
+
+TEST_F(GameScreens, TheConfettiFallsOverTheCompleteScreensDimming) {
+    StartPlaying();
+    SceneObject* confetti = conductor->victoryEffect.Get();
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_FALSE(confetti->ActiveInHierarchy());
+    WinStage();
+    Frames(1);
+    // The screen draws its dimming first, then its children in order: the confetti comes after it.
+    EXPECT_EQ(confetti->GetTransform().Parent(), &Ui().CompleteScreen->GetTransform());
+    EXPECT_NE(Ui().CompleteScreen->GetComponent<Image>(), nullptr) << "the dimming";
+    EXPECT_TRUE(confetti->ActiveInHierarchy());
+    EXPECT_FALSE(confetti->GetComponent<Game::UIConfetti>()->Pieces().empty());
+}
+
+TEST_F(GameScreens, TheReloadRingSitsAtTheAimPointAndEmptiesWithTheCountdown) {
+    StartPlaying();
+    Game::PlayScreen& play = *Ui().PlayScreen;
+    const Vec3 aim(1.5f, 0.0f, 14.0f);
+    Shoot(aim, 20);
+    SceneObject& group = Find("Play/Reload");
+    ASSERT_TRUE(group.ActiveInHierarchy());
+    const Vec3 pointer = Camera::MainOf(session->Context())->WorldToScreenPoint(aim);
+    const auto corners = group.GetComponent<RectTransform>()->WorldCorners();
+    const Vec2 centre = 0.5f * (Vec2(corners[0]) + Vec2(corners[2]));
+    EXPECT_NEAR(centre.x, pointer.x, 1.0f);
+    EXPECT_NEAR(centre.y, pointer.y, 1.0f);
+    const float first = play.reloadGauge->FillAmount();
+    EXPECT_GT(first, 0.0f);
+    Frames(10);
+    EXPECT_LT(play.reloadGauge->FillAmount(), first);
+    EXPECT_EQ(TextOf("Play/Reload/Plate/Text").rfind("Reload ", 0), 0u);
+    ASSERT_TRUE(StepUntil([&] { return !group.ActiveInHierarchy(); }, 600));
 }

@@ -45,15 +45,16 @@ TEST_F(AnimationsInTheGame, EveryButtonHasThePressAnimationAndItsClick) {
 }
 
 TEST_F(AnimationsInTheGame, TheTitleComesInWhenTheSplashIsOver) {
+    // The fixture waits for the splash to end: the title's card starts dropping in then.
     SceneObject& name = Find("Title/Name");
     const auto* move = name.GetComponent<UIMoveAnimation>();
     ASSERT_NE(move, nullptr);
-    EXPECT_EQ(name.GetTransform().LocalScale(), Vec3(0.0f)) << "hidden under the splash";
-    EXPECT_EQ(Find("Title/Tagline").GetComponent<CanvasGroup>()->Alpha(), 0.0f);
-    Frames(4 * 60);
+    EXPECT_FALSE(move->CheckInitState()) << "dropping in";
+    EXPECT_LT(Find("Title/Name/Tagline").GetComponent<CanvasGroup>()->Alpha(), 1.0f);
+    Frames(60);
     EXPECT_TRUE(move->CheckInitState());
     EXPECT_EQ(name.GetTransform().LocalScale(), Vec3(1.0f));
-    EXPECT_EQ(Find("Title/Tagline").GetComponent<CanvasGroup>()->Alpha(), 1.0f);
+    EXPECT_EQ(Find("Title/Name/Tagline").GetComponent<CanvasGroup>()->Alpha(), 1.0f);
 }
 
 TEST_F(AnimationsInTheGame, TheEndScreensHeadingPopsInAndTheCountShowsTheRunnersLeft) {
