@@ -26,16 +26,19 @@ void CompleteScreen::Describe(FieldList<CompleteScreen>& f) {
     f.Field("barTime", &CompleteScreen::barTime, 1.0f).Range(0.0f, 60.0f);
 }
 
-void CompleteScreen::OnEnable() {
-    const std::int64_t before = SaveDataManager::Exp();
+void CompleteScreen::GrantExperience() {
+    grantedFrom = SaveDataManager::Exp();
     SaveDataManager::TakeExp(experience);
-    const std::int64_t after = SaveDataManager::Exp();
+    grantedTo = SaveDataManager::Exp();
+}
+
+void CompleteScreen::OnEnable() {
     if (Quorvel::Standard::UINumberAnimation* count = gainedCount.Get()) {
         count->Init(0, "+", " XP");
-        count->StartAnimation(static_cast<int>(after - before));
+        count->StartAnimation(static_cast<int>(grantedTo - grantedFrom));
     }
-    ShowProgress(before);
-    StartRoutine(RankBarRoutine(before, after));
+    ShowProgress(grantedFrom);
+    StartRoutine(RankBarRoutine(grantedFrom, grantedTo));
     if (Quorvel::Standard::HouseAdNative* panel = houseAd.Get()) {
         Quorvel::Standard::BehaviourExtensions::DelayExecute(*this, 0.0f, Callback<>::Bind(*panel, &Quorvel::Standard::HouseAdNative::Init), true);
     }

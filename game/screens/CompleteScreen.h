@@ -2,9 +2,10 @@
 // The stage-completed screen: a next button leading to the next load, the
 // experience the won stage brings, and a house ad for the maker's other apps,
 // brought up to date each time the screen shows (it hides itself when no app
-// is left to promote). Each showing grants `experience` points to the saved
-// total (raising the rank as the scale says), counts the gain up and runs the
-// rank bar from the old total to the new one, through any rank reached on the way.
+// is left to promote). GrantExperience, run by the scene conductor for each
+// won stage, adds `experience` points to the saved total (raising the rank as
+// the scale says); each showing then counts that gain up and runs the rank bar
+// from the old total to the new one, through any rank reached on the way.
 
 #include <cstdint>
 
@@ -41,8 +42,10 @@ public:
 
     static void Describe(Engine::FieldList<CompleteScreen>& f);
 
-    /// Grants the experience, starts the count and the bar, and refreshes the
-    /// house ad on the frame after the screen shows, once the panel under it has been created.
+    /// Adds `experience` to the saved total; the next showing counts it up.
+    void GrantExperience();
+    /// Starts the count and the bar, and refreshes the house ad on the frame
+    /// after the screen shows, once the panel under it has been created.
     void OnEnable() override;
 
     /// The rank a total of `exp` points reaches, and the share (0..1) of that rank gathered.
@@ -55,6 +58,10 @@ public:
 private:
     Engine::Routine RankBarRoutine(std::int64_t from, std::int64_t to);
     void ShowProgress(std::int64_t exp);
+
+    /// The saved total before and after the last grant.
+    std::int64_t grantedFrom = 0;
+    std::int64_t grantedTo = 0;
 };
 
 }  // namespace Game

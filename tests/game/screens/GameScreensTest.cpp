@@ -173,3 +173,30 @@ TEST_F(GameScreens, TheReloadRingSitsAtTheAimPointAndEmptiesWithTheCountdown) {
     EXPECT_EQ(TextOf("Play/Reload/Plate/Text").rfind("Reload ", 0), 0u);
     ASSERT_TRUE(StepUntil([&] { return !group.ActiveInHierarchy(); }, 600));
 }
+
+TEST_F(GameScreens, TheButtonsPulseSlowlyAndPressInOnTheirFace) {
+    SceneObject& holder = Find("Title/StartButton");
+    // Scale peaks and troughs over three seconds: the pulse keeps swinging.
+    int peaks = 0, troughs = 0;
+    bool rising = true;
+    float last = holder.GetTransform().LocalScale().x;
+    for (int frame = 0; frame < 180; ++frame) {
+        Frames(1);
+        const float scale = holder.GetTransform().LocalScale().x;
+        if (rising && scale < last) ++peaks, rising = false;
+        if (!rising && scale > last) ++troughs, rising = true;
+        EXPECT_LE(scale, 1.05f + 1e-4f);
+        EXPECT_GE(scale, 1.0f - 1e-4f);
+        last = scale;
+    }
+    EXPECT_GE(peaks, 2);
+    EXPECT_GE(troughs, 1);
+    // The press shrinks the face inside the pulsing holder, so the two never fight.
+    SceneObject& face = Find("Title/StartButton/Face");
+    const auto corners = face.GetComponent<RectTransform>()->WorldCorners();
+    const Vec2 centre = 0.5f * (Vec2(corners[0]) + Vec2(corners[2]));
+    session->GetInput().QueuePointerDown(centre);
+    Frames(8);
+    EXPECT_LT(face.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_NE(face.GetComponent<Image>()->TintColor(), Color::White()) << "the pressed colour";
+}

@@ -18,9 +18,9 @@ double RelativeLuminance(const Rgb& colour);
 /// WCAG contrast ratio of two luminances, 1..21.
 double ContrastRatio(double a, double b);
 
-/// Checks every label of the screen `screen` ("title", "play", "complete",
-/// "fail", "reload") in `picture`, printing each one's contrast; true when
-/// each is present and legible. An unknown screen fails.
+/// Checks every label of the screen `screen` ("title", "play", "complete" or
+/// "fail") in `picture`, printing each one's contrast; true when each is
+/// present and legible. An unknown screen fails.
 bool CheckLabels(std::string_view screen, const Picture& picture);
 
 }  // namespace Screenshots
