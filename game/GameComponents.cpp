@@ -17,9 +17,13 @@
 #include "game/player/PreviewBullets.h"
 #include "game/screens/CompleteScreen.h"
 #include "game/screens/FailScreen.h"
+#include "game/screens/LevelText.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/PlayScreen.h"
+#include "game/screens/RadialGauge.h"
+#include "game/screens/UIConfetti.h"
+#include "game/screens/UIPulse.h"
 #include "game/stage/EnemyGen.h"
 #include "game/stage/EnemyStampede.h"
 #include "game/stage/Stage.h"
@@ -62,6 +66,10 @@ void RegisterGameComponents() {
     RegisterComponent<PlayScreen>();
     RegisterComponent<FailScreen>();
     RegisterComponent<CompleteScreen>();
+    RegisterComponent<LevelText>();
+    RegisterComponent<UIPulse>();
+    RegisterComponent<RadialGauge>();
+    RegisterComponent<UIConfetti>();
 }
 
 }  // namespace Game

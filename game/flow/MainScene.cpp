@@ -72,6 +72,7 @@ void MainScene::Init() {
     isStageEnded = false;
     w->Init();
     ui->Init();
+    ui->ShowLevel(Prefs::GetInt(World::StageNumberKey, 1));
 
     Stage* stage = w->currentStage.Get();
     PlayScreen* playScreen = ui->PlayScreen.Get();
@@ -130,6 +131,9 @@ void MainScene::Complete() {
     ++completedStages;
     Quorvel::Standard::SoundManager::StopMusic();
     Quorvel::Standard::SoundManager::PlayOneShot(Quorvel::Standard::SoundType::Ring);
+    // The win's experience is saved before the next stage's number: a save that
+    // fails between the two leaves this stage to play again, never a reward skipped.
+    if (MainUI* ui = mainUI.Get(); ui && ui->CompleteScreen) ui->CompleteScreen->GrantExperience();
     Prefs::SetInt(World::StageNumberKey, number > w->StageCount() - 1 ? 1 : number + 1);
     Stage* stage = w->currentStage.Get();
     if (stage && stage->playerCtrl) stage->playerCtrl->canShoot = false;

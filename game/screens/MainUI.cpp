@@ -1,7 +1,10 @@
 #include "game/screens/MainUI.h"
 
+#include <vector>
+
 #include "game/screens/CompleteScreen.h"
 #include "game/screens/FailScreen.h"
+#include "game/screens/LevelText.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/PlayScreen.h"
 
@@ -55,6 +58,12 @@ void MainUI::Complete() {
         PlayScreen->Hide();
     }
     if (CompleteScreen) CompleteScreen->Show();
+}
+
+void MainUI::ShowLevel(int level) {
+    std::vector<LevelText*> texts;
+    Object().GetComponentsInChildren(texts, true);
+    for (LevelText* text : texts) text->Show(level);
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
-// Holds the game's four screens and switches them on and off.
+// Holds the game's four screens, switches them on and off, and writes the
+// level being played into every level text of the screens.
 
 #include "platform/core/Scene.h"
 
@@ -29,6 +30,8 @@ public:
     void Play();
     void Fail();
     void Complete();
+    /// Writes `level` into every LevelText under the UI, shown or hidden.
+    void ShowLevel(int level);
 };
 
 }  // namespace Game

@@ -1,11 +1,17 @@
 #include "game/screens/PlayScreen.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "framework/animation/UINumberAnimation.h"
 #include "framework/util/BehaviourExtensions.h"
+#include "game/screens/RadialGauge.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 
@@ -17,17 +23,19 @@ using Quorvel::Standard::BehaviourExtensions;
 void PlayScreen::Describe(FieldList<PlayScreen>& f) {
     f.Field("enemyGauge", &PlayScreen::enemyGauge);
     f.Field("reloadText", &PlayScreen::reloadText);
-    f.Field("fallenCount", &PlayScreen::fallenCount);
+    f.Field("standingCount", &PlayScreen::standingCount);
+    f.Field("reloadGroup", &PlayScreen::reloadGroup);
+    f.Field("reloadGauge", &PlayScreen::reloadGauge);
 }
 
 void PlayScreen::SetEnemyCount(int count) {
     totalEnemyCount = count;
-    ShowFallenCount(fallenEnemyCount);
+    ShowStandingCount(totalEnemyCount - fallenEnemyCount);
 }
 
-void PlayScreen::ShowFallenCount(int fallen) {
-    if (Quorvel::Standard::UINumberAnimation* count = fallenCount.Get()) {
-        count->Init(fallen, std::nullopt, " / " + std::to_string(totalEnemyCount));
+void PlayScreen::ShowStandingCount(int standing) {
+    if (Quorvel::Standard::UINumberAnimation* count = standingCount.Get()) {
+        count->Init(standing, std::nullopt, " / " + std::to_string(totalEnemyCount));
     }
 }
 
@@ -46,21 +54,37 @@ float PlayScreen::Gauge() const {
     return gauge ? gauge->FillAmount() : 0.0f;
 }
 
-void PlayScreen::SetReloadText(float remaining) {
+void PlayScreen::SetReloadText(float remaining, float total) {
     if (Text* text = reloadText.Get()) text->SetText(ReloadLabel(remaining));
+    if (RadialGauge* gauge = reloadGauge.Get()) gauge->SetFillAmount(total > 0.0f ? remaining / total : 0.0f);
+}
+
+void PlayScreen::PlaceReloadAtPointer() {
+    RectTransform* group = reloadGroup.Get();
+    RectTransform* screen = GetComponent<RectTransform>();
+    const Input* input = Context().Find<Input>();
+    if (!group || !screen || !input) return;
+    const std::array<Vec3, 4> corners = screen->WorldCorners();
+    const Vec2 low(corners[0]), high(corners[2]);
+    if (high.x <= low.x || high.y <= low.y) return;
+    // The group's anchors follow the pointer as a share of the screen, inside the margins.
+    const Vec2 share = (input->PointerPosition() - low) / (high - low);
+    const Vec2 anchor(std::clamp(share.x, ReloadMargin.x, 1.0f - ReloadMargin.x), std::clamp(share.y, ReloadMargin.y, 1.0f - ReloadMargin.y));
+    group->SetLayout(anchor, anchor, group->AnchoredPosition(), group->SizeDelta(), group->Pivot());
 }
 
 void PlayScreen::Init() {
     fallenEnemyCount = 0;
     SetGauge(1.0f);
-    ShowFallenCount(0);
+    ShowStandingCount(totalEnemyCount);
     if (Text* text = reloadText.Get()) text->Object().SetActive(false);
+    if (RectTransform* group = reloadGroup.Get()) group->Object().SetActive(false);
     StopAllRoutines();
 }
 
 void PlayScreen::OnEnemyFallen() {
     ++fallenEnemyCount;
-    if (Quorvel::Standard::UINumberAnimation* count = fallenCount.Get()) count->StartAnimation(fallenEnemyCount);
+    if (Quorvel::Standard::UINumberAnimation* count = standingCount.Get()) count->StartAnimation(totalEnemyCount - fallenEnemyCount);
     BehaviourExtensions::RestartRoutine(*this, gaugeRoutine, GaugeRoutine());
     if (totalEnemyCount == fallenEnemyCount) {
         StopAllRoutines();
@@ -85,13 +109,16 @@ void PlayScreen::ShowReload(float reloadTime) {
 
 Routine PlayScreen::ReloadRoutine(float _delayTime) {
     float delayTime = _delayTime;
-    SetReloadText(delayTime);
+    SetReloadText(delayTime, _delayTime);
+    PlaceReloadAtPointer();
+    if (RectTransform* group = reloadGroup.Get()) group->Object().SetActive(true);
     if (Text* text = reloadText.Get()) text->Object().SetActive(true);
     while (true) {
         delayTime -= ReloadSpeed * Time::FixedDeltaTime();
-        SetReloadText(delayTime);
+        SetReloadText(delayTime, _delayTime);
         if (delayTime <= 0.0f) {
             if (Text* text = reloadText.Get()) text->Object().SetActive(false);
+            if (RectTransform* group = reloadGroup.Get()) group->Object().SetActive(false);
             onReloadEnd.Invoke();
             co_return;
         }

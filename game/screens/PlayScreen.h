@@ -1,16 +1,19 @@
 #pragma once
 // The in-play screen: a gauge of the enemies still standing, the count of
-// those fallen so far (counting up to each new fall) and the reload
-// countdown. It counts the falls and declares the stage won when the count
-// reaches the stage's total.
+// those left (counting down at each fall) and the reload countdown, a text and
+// a ring that empties with it, placed where the pointer let go of the shot.
+// It counts the falls and declares the stage won when the count reaches the
+// stage's total.
 
 #include <string>
 
 #include "game/screens/ScreenBase.h"
 #include "platform/core/Callback.h"
+#include "platform/core/Math.h"
 
 namespace Engine {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Engine
 
@@ -20,6 +23,8 @@ class UINumberAnimation;
 
 namespace Game {
 
+class RadialGauge;
+
 class PlayScreen : public ScreenBase {
 public:
     static constexpr std::string_view TypeName = "PlayScreen";
@@ -27,11 +32,18 @@ public:
     static constexpr float ReloadSpeed = 1.5f;
     /// Gauge easing factor per second of physics time.
     static constexpr float GaugeEasing = 4.0f;
+    /// Shares of the screen's width and height the reload group keeps from its edges.
+    static constexpr Engine::Vec2 ReloadMargin{0.15f, 0.12f};
 
     Engine::Ref<Engine::Image> enemyGauge;
     Engine::Ref<Engine::Text> reloadText;
-    /// Shows "fallen / total"; optional.
-    Engine::Ref<Quorvel::Standard::UINumberAnimation> fallenCount;
+    /// Shows "standing / total"; optional.
+    Engine::Ref<Quorvel::Standard::UINumberAnimation> standingCount;
+    /// Holds the countdown's text and ring; moved to the aim point at each
+    /// reload (kept inside the screen's margins); optional.
+    Engine::Ref<Engine::RectTransform> reloadGroup;
+    /// Full at a reload's start, empty at its end; optional.
+    Engine::Ref<RadialGauge> reloadGauge;
     Engine::Callback<> onAllEnemiesFallen;
     Engine::Callback<> onReloadEnd;
     int totalEnemyCount = 0;
@@ -55,9 +67,11 @@ public:
 private:
     void SetGauge(float fill);
     float Gauge() const;
-    void SetReloadText(float remaining);
-    /// Shows `fallen` of the total at once, ending a count under way.
-    void ShowFallenCount(int fallen);
+    void SetReloadText(float remaining, float total);
+    /// Shows `standing` of the total at once, ending a count under way.
+    void ShowStandingCount(int standing);
+    /// Puts the reload group where the pointer is (the point the shot was aimed at).
+    void PlaceReloadAtPointer();
 };
 
 }  // namespace Game

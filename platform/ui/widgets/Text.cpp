@@ -88,6 +88,8 @@ void Text::SetEllipsis(bool value) {
 void Text::OnEnable() {
     listening = true;
     Subscribe();
+    // The font texture may have grown while this text was not listening: its glyphs moved.
+    SetVerticesDirty();
 }
 
 void Text::OnDisable() {

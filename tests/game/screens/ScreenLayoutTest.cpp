@@ -1,5 +1,6 @@
 // The game's screens laid out on screens of each class: the title, complete
-// and fail screens keep their elements on a long phone and a tablet.
+// and fail screens keep their elements on a long phone and a tablet, and
+// their buttons clear of the player.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "game/flow/MainScene.h"
+#include "game/flow/World.h"
+#include "game/player/PlayerCtrl.h"
 #include "game/session/GameSession.h"
+#include "game/stage/Stage.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/view/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "tests/common/CaseName.h"
@@ -74,17 +81,45 @@ TEST_P(ScreenLayout, TheScreensAdaptToTheClassAndStayOnTheScreen) {
     EXPECT_FLOAT_EQ(Element("Title/StartButton").AnchoredPosition().y, c.buttonY);
     EXPECT_FLOAT_EQ(Element("Complete/NextButton").AnchoredPosition().y, c.nextY);
     RectTransform& canvas = *session->GetScene().Find("UI")->GetComponent<RectTransform>();
-    for (const char* path : {"Title/Name", "Title/Tagline", "Title/StartButton", "Complete/Heading", "Complete/NextButton",
-                             "Fail/Heading", "Fail/NextButton"}) {
+    for (const char* path : {"Title/Name", "Title/Name/Tagline", "Title/StartButton", "Complete/Heading", "Complete/NextButton",
+                             "Complete/Ad/HouseAdNative", "Fail/Heading", "Fail/NextButton", "Play/Hud"}) {
         EXPECT_TRUE(OnTheCanvas(Element(path), canvas));
     }
 }
 
+TEST_P(ScreenLayout, NoButtonCoversThePlayer) {
+    for (int frame = 0; frame < 4 * 60; ++frame) session->Step();
+    Element("Complete").Object().SetActive(true);
+    Element("Fail").Object().SetActive(true);
+    const Game::MainScene& conductor = *session->Conductor();
+    const Game::PlayerCtrl& player = *conductor.world->currentStage->playerCtrl;
+    const BoxCollider& body = *player.GetComponent<BoxCollider>();
+    const Camera& camera = *Camera::MainOf(session->Context());
+    // The player on the screen: the body box's width from the ground to its top
+    // (the reach of arms raised in a cheer), in the plane through its centre.
+    Vec2 low(1e9f), high(-1e9f);
+    for (const Vec3& corner : {Vec3(-0.5f, -0.5f, 0.0f), Vec3(0.5f, -0.5f, 0.0f), Vec3(-0.5f, 0.5f, 0.0f), Vec3(0.5f, 0.5f, 0.0f)}) {
+        const Vec3 screen = camera.WorldToScreenPoint(player.GetTransform().TransformPoint(body.Center() + corner * body.Size()));
+        low = glm::min(low, Vec2(screen));
+        high = glm::max(high, Vec2(screen));
+    }
+    for (const char* path : {"Title/StartButton/Face", "Complete/NextButton/Face", "Fail/NextButton/Face"}) {
+        const std::array<Vec3, 4> corners = Element(path).WorldCorners();
+        // At the top of its pulse the button is this much larger about its centre.
+        constexpr float PulseGrowth = 1.05f;
+        const Vec2 centre = 0.5f * (Vec2(corners[0]) + Vec2(corners[2]));
+        const Vec2 half = 0.5f * PulseGrowth * (Vec2(corners[2]) - Vec2(corners[0]));
+        const bool apart = centre.y - half.y > high.y || centre.y + half.y < low.y || centre.x - half.x > high.x || centre.x + half.x < low.x;
+        EXPECT_TRUE(apart) << path << " spans y " << centre.y - half.y << ".." << centre.y + half.y << ", the player "
+                           << low.y << ".." << high.y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout,
-                         ::testing::Values(LayoutCase{"Standard720x1280", 720, 1280, 330, -260, -200},
-                                           LayoutCase{"Galaxy1080x2340", 1080, 2340, 400, -340, -260},
-                                           LayoutCase{"GalaxyTab1200x1920", 1200, 1920, 300, -230, -200},
-                                           LayoutCase{"Ipad1536x2048", 1536, 2048, 290, -210, -170}),
+                         ::testing::Values(LayoutCase{"Standard720x1280", 720, 1280, 300, -40, -20},
+                                           LayoutCase{"Galaxy1080x2340", 1080, 2340, 380, -50, -20},
+                                           LayoutCase{"GalaxyTab1200x1920", 1200, 1920, 270, -30, -20},
+                                           LayoutCase{"Ipad1536x2048", 1536, 2048, 250, -20, -20}),
                          Testing::CaseName{});
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The framework's animations as the game uses them: every button presses in,
 // the title and the end screens' texts come in, and the play screen counts
-// the fallen runners up.
+// the runners left down.
 
 #include <gtest/gtest.h>
 
@@ -45,25 +45,27 @@ TEST_F(AnimationsInTheGame, EveryButtonHasThePressAnimationAndItsClick) {
 }
 
 TEST_F(AnimationsInTheGame, TheTitleComesInWhenTheSplashIsOver) {
+    // The fixture waits for the splash to end: the title's card starts dropping in then.
     SceneObject& name = Find("Title/Name");
     const auto* move = name.GetComponent<UIMoveAnimation>();
     ASSERT_NE(move, nullptr);
-    EXPECT_EQ(name.GetTransform().LocalScale(), Vec3(0.0f)) << "hidden under the splash";
-    EXPECT_EQ(Find("Title/Tagline").GetComponent<CanvasGroup>()->Alpha(), 0.0f);
-    Frames(4 * 60);
+    EXPECT_FALSE(move->CheckInitState()) << "dropping in";
+    EXPECT_LT(Find("Title/Name/Tagline").GetComponent<CanvasGroup>()->Alpha(), 1.0f);
+    Frames(60);
     EXPECT_TRUE(move->CheckInitState());
     EXPECT_EQ(name.GetTransform().LocalScale(), Vec3(1.0f));
-    EXPECT_EQ(Find("Title/Tagline").GetComponent<CanvasGroup>()->Alpha(), 1.0f);
+    EXPECT_EQ(Find("Title/Name/Tagline").GetComponent<CanvasGroup>()->Alpha(), 1.0f);
 }
 
-TEST_F(AnimationsInTheGame, TheEndScreensHeadingPopsInAndTheFallenCountShowsTheTotal) {
+TEST_F(AnimationsInTheGame, TheEndScreensHeadingPopsInAndTheCountShowsTheRunnersLeft) {
     ASSERT_NO_FATAL_FAILURE(StartPlaying());
     Game::PlayScreen& play = *conductor->mainUI->PlayScreen;
-    ASSERT_NE(play.fallenCount.Get(), nullptr);
-    EXPECT_EQ(Find("Play/Count").GetComponent<Text>()->GetText(), "0 / " + std::to_string(play.totalEnemyCount));
+    ASSERT_NE(play.standingCount.Get(), nullptr);
+    const std::string total = std::to_string(play.totalEnemyCount);
+    EXPECT_EQ(Find("Play/Count").GetComponent<Text>()->GetText(), total + " / " + total);
     play.OnEnemyFallen();
     Frames(60);
-    EXPECT_EQ(Find("Play/Count").GetComponent<Text>()->GetText(), "1 / " + std::to_string(play.totalEnemyCount));
+    EXPECT_EQ(Find("Play/Count").GetComponent<Text>()->GetText(), std::to_string(play.totalEnemyCount - 1) + " / " + total);
 
     ASSERT_TRUE(StepUntil([&] { return conductor->mainUI->FailScreen->IsShown(); }, 60 * 60));
     SceneObject& heading = Find("Fail/Heading");

@@ -1,13 +1,20 @@
 // Checks two screenshots of the game, the title screen and a frame in play:
-// neither is blank, they differ, and the play frame shows the ground's and the
-// runners' colours (allowing for the light, which scales a colour). Prints
-// what it measured; exits 0 when every check passes, 1 otherwise, 2 on bad use.
+// neither is blank, they differ, the play frame shows the ground's and the
+// runners' colours (allowing for the light, which scales a colour), and the
+// labels of both are present and legible (LabelChecks.h). The second form
+// checks only the labels of one screen's screenshot (title, play, complete,
+// fail). Prints what it measured; exits 0 when every check passes, 1
+// otherwise, 2 on bad use.
 //
 //   render_screenshot_check TITLE.png PLAY.png
+//   render_screenshot_check --labels SCREEN PICTURE.png
 
 #include <cmath>
 #include <cstdio>
 
+#include <cstring>
+
+#include "tests/platform/render/LabelChecks.h"
 #include "tests/platform/render/PictureChecks.h"
 
 namespace {
@@ -45,9 +52,17 @@ int CountLit(const Picture& picture, const Rgb& target) {
 
 }  // namespace
 
+/// The second form: the labels of one screenshot.
+int CheckOneScreen(const char* screen, const char* file) {
+    Picture picture;
+    if (!Load(file, picture)) return 1;
+    return CheckLabels(screen, picture) ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--labels") == 0) return CheckOneScreen(argv[2], argv[3]);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s TITLE.png PLAY.png\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TITLE.png PLAY.png\n       %s --labels SCREEN PICTURE.png\n", argv[0], argv[0]);
         return 2;
     }
     Picture title, play;
@@ -63,5 +78,7 @@ int main(int argc, char** argv) {
     std::printf("play: %d ground pixels (%.1f%%), %d runner pixels\n", ground, 100.0 * ground / play.Count(), runners);
     ok &= Check(ground >= LeastGroundShare * play.Count(), "the play picture shows the ground's colour");
     ok &= Check(runners >= LeastRunnerPixels, "the play picture shows the runners' colour");
+    ok &= Check(CheckLabels("title", title), "the title's labels are present and legible");
+    ok &= Check(CheckLabels("play", play), "the play screen's labels are present and legible");
     return ok ? 0 : 1;
 }

@@ -26,7 +26,8 @@ shoot() {
     xvfb-run -a -f "$work/Xauthority-$name" -s "-screen 0 720x1280x24" "$sinkhole" --content-dir "$content" --data-dir "$work/data-$name" \
         --cache-dir "$work/cache" --screenshot "$work/$name.png" "$@"
 }
-# The maker's splash is up for the first 2 s (120 frames): the title after it.
-shoot title --frames 150
+# The maker's splash is up for the first 2 s (120 frames): the title after it,
+# once its card has dropped in and its tagline faded in (within 0.8 s of the splash).
+shoot title --frames 240
 shoot play --frames "$play_frames" --autoplay
 "$checker" "$work/title.png" "$work/play.png"

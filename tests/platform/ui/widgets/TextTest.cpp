@@ -259,3 +259,23 @@ TEST_F(TextLayout, AGrowingFontTextureRebuildsTheTextAndTellsItsListeners) {
     own.Value()->RequestCharactersInTexture(alphabet, 91);
     EXPECT_EQ(dirtied, 1) << "an inactive text does not listen";
 }
+
+TEST_F(TextLayout, ATextShownAgainAfterTheTextureGrewUsesTheNewGlyphPlaces) {
+    Result<std::shared_ptr<Font>> own = Font::Load("Own", FontFiles::DejaVuSans());
+    ASSERT_TRUE(own) << own.ErrorText();
+    text.SetFont(own.Value());
+    text.SetText("H");
+    text.Mesh();
+    text.Object().SetActive(false);
+    own.Value()->RequestCharactersInTexture("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 120);
+    text.Object().SetActive(true);
+
+    const std::vector<UIVertex>& quad = text.Mesh();
+    ASSERT_EQ(quad.size(), 4u);
+    GlyphInfo glyph;
+    ASSERT_TRUE(own.Value()->GetCharacterInfo(U'H', glyph, 20));
+    const Vec2 uvMin = glm::min(glm::min(quad[0].uv, quad[1].uv), glm::min(quad[2].uv, quad[3].uv));
+    const Vec2 uvMax = glm::max(glm::max(quad[0].uv, quad[1].uv), glm::max(quad[2].uv, quad[3].uv));
+    EXPECT_FLOAT_EQ(uvMin.x, std::min(glyph.uvBottomLeft.x, glyph.uvTopRight.x));
+    EXPECT_FLOAT_EQ(uvMax.y, std::max(glyph.uvBottomLeft.y, glyph.uvTopRight.y));
+}
