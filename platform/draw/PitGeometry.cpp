@@ -8,11 +8,13 @@
 namespace Engine {
 namespace {
 
-// The walls in bands from the edge down: the share of the depth at each ring
-// and the shade there. Bright near the edge, so the far wall shows behind
-// whatever drops in, and black well before the floor.
-constexpr std::array<float, 5> WallRing{0.0f, 0.06f, 0.22f, 0.5f, 1.0f};
-constexpr std::array<float, 5> WallShade{0.9f, 0.62f, 0.34f, 0.1f, 0.0f};
+// The walls in bands from the edge down: the depth (units) of each ring below
+// the edge and the shade there. Bright near the edge, so the far wall shows
+// behind whatever drops in, and black a little over a unit down, whatever the
+// pit's depth, so even a small opening, whose far wall shows only its top, reads
+// as deep. Rings below the pit's depth are left out; the last is its floor.
+constexpr std::array<float, 5> WallRing{0.0f, 0.08f, 0.3f, 0.7f, 1.3f};
+constexpr std::array<float, 5> WallShade{0.9f, 0.6f, 0.28f, 0.08f, 0.0f};
 // The rim is lighter than its colour at the edge and plain at its outer side.
 constexpr float RimEdgeShade = 1.3f;
 constexpr float RimOuterShade = 1.0f;
@@ -70,11 +72,14 @@ MeshData BuildPitWalls(const PitLoop& loop, std::span<const PitLoop> others, con
         const std::size_t j = (i + 1) % loop.size();
         const Vec3 na(-outward[i].x, 0.0f, -outward[i].y), nb(-outward[j].x, 0.0f, -outward[j].y);
         std::uint32_t above[2] = {0, 0};
-        for (std::size_t r = 0; r < WallRing.size(); ++r) {
-            const float y = shape.rimHeight - WallRing[r] * (shape.depth + shape.rimHeight);
-            const std::uint32_t a = Push(out, OnGround(loop[i], y), na, WallShade[r]);
-            const std::uint32_t b = Push(out, OnGround(loop[j], y), nb, WallShade[r]);
+        for (std::size_t r = 0; r <= WallRing.size(); ++r) {
+            const bool floor = r == WallRing.size() || shape.rimHeight - WallRing[r] <= -shape.depth;
+            const float y = floor ? -shape.depth : shape.rimHeight - WallRing[r];
+            const float shade = floor ? 0.0f : WallShade[r];
+            const std::uint32_t a = Push(out, OnGround(loop[i], y), na, shade);
+            const std::uint32_t b = Push(out, OnGround(loop[j], y), nb, shade);
             if (r > 0) Quad(out, above[0], above[1], b, a);
+            if (floor) break;
             above[0] = a;
             above[1] = b;
         }

@@ -26,10 +26,8 @@ Vec3 Centroid(const MeshData& mesh, std::size_t triangle) {
     return (mesh.vertices[t[0]].position + mesh.vertices[t[1]].position + mesh.vertices[t[2]].position) / 3.0f;
 }
 
-}  // namespace
-
-TEST(PitGeometry, WallsGoDownFromTheEdgeIntoDarknessAndFaceTheOpening) {
-    const PitShape shape{3.0f, 0.12f, 0.035f};
+/// The walls of a pit of `shape` lie between its rim and floor, darken with depth to black and face its middle.
+void CheckWalls(const PitShape& shape) {
     const MeshData walls = BuildPitWalls(Circle({2.0f, 10.0f}, 1.5f), {}, shape);
     ASSERT_FALSE(walls.Empty());
     float brightestAtTop = 0.0f, darkestAtBottom = 1.0f;
@@ -56,6 +54,32 @@ TEST(PitGeometry, WallsGoDownFromTheEdgeIntoDarknessAndFaceTheOpening) {
             EXPECT_GT(glm::dot(Vec2(v.normal.x, v.normal.z), towardsMiddle), 0.0f);
         }
     }
+}
+
+}  // namespace
+
+TEST(PitGeometry, WallsGoDownFromTheEdgeIntoDarknessAndFaceTheOpening) {
+    // A deep pit, as in play, and one shallower than the walls' shading.
+    for (const float depth : {3.0f, 0.5f}) {
+        SCOPED_TRACE(depth);
+        CheckWalls(PitShape{depth, 0.12f, 0.035f});
+    }
+}
+
+TEST(PitGeometry, AnUnseenFloorClosesThePit) {
+    const PitShape shape{3.0f, 0.12f, 0.035f};
+    const MeshData walls = BuildPitWalls(Circle({0.0f, 0.0f}, 1.0f), {}, shape);
+    std::size_t floor = 0;
+    for (std::size_t t = 0; t < walls.indices.size() / 3; ++t) {
+        const std::uint32_t* i = &walls.indices[3 * t];
+        if (walls.vertices[i[0]].normal.y != 1.0f) continue;
+        ++floor;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(walls.vertices[i[k]].position.y, -shape.depth, 1e-5f);
+            EXPECT_EQ(walls.vertices[i[k]].shade, 0.0f);
+        }
+    }
+    EXPECT_EQ(floor, 32u);
 }
 
 TEST(PitGeometry, RimIsRaisedAtTheEdgeLighterAndLiesOutsideTheOpening) {

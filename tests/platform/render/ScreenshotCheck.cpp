@@ -1,6 +1,7 @@
 // Checks two screenshots of the game, the title screen and a frame in play:
 // neither is blank, they differ, and the play frame shows the ground's and the
-// runners' colours (allowing for the light, which scales a colour). Prints
+// runners' colours (allowing for the light, which scales a colour) and a hole
+// drawn as a pit, dark towards its middle with a lighter rim. Prints
 // what it measured; exits 0 when every check passes, 1 otherwise, 2 on bad use.
 //
 //   render_screenshot_check TITLE.png PLAY.png
@@ -9,6 +10,7 @@
 #include <cstdio>
 
 #include "tests/platform/render/PictureChecks.h"
+#include "tests/platform/render/PitChecks.h"
 
 namespace {
 
@@ -63,5 +65,7 @@ int main(int argc, char** argv) {
     std::printf("play: %d ground pixels (%.1f%%), %d runner pixels\n", ground, 100.0 * ground / play.Count(), runners);
     ok &= Check(ground >= LeastGroundShare * play.Count(), "the play picture shows the ground's colour");
     ok &= Check(runners >= LeastRunnerPixels, "the play picture shows the runners' colour");
+    // By this frame the built-in player has opened a hole.
+    ok &= ShowsPits("play", play, 1);
     return ok ? 0 : 1;
 }
