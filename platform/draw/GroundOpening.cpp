@@ -71,14 +71,19 @@ PitShape GroundOpening::Shape() const { return {depth, rimWidth, rimHeight}; }
 void GroundOpening::Collect(DrawList& list) {
     const PitLoop& edge = Loop();
     if (edge.empty()) return;
-    std::vector<PitLoop> others;
-    if (const GroundOpenings* openings = Context().Find<GroundOpenings>()) others = openings->Loops();
+    std::vector<PitLoop> others, grounds;
+    if (const GroundOpenings* openings = Context().Find<GroundOpenings>()) {
+        others = openings->Loops();
+        grounds = openings->GroundOutlines();
+    }
     std::erase(others, edge);
-    if (!walls || edge != builtLoop || others != builtOthers) {
-        walls = std::make_shared<MeshData>(BuildPitWalls(edge, others, Shape()));
-        rim = std::make_shared<MeshData>(BuildPitRim(edge, others, Shape()));
+    if (!walls || edge != builtLoop || others != builtOthers || grounds != builtGrounds) {
+        const PitSurroundings around{others, grounds};
+        walls = std::make_shared<MeshData>(BuildPitWalls(edge, around, Shape()));
+        rim = std::make_shared<MeshData>(BuildPitRim(edge, around, Shape()));
         builtLoop = edge;
         builtOthers = std::move(others);
+        builtGrounds = std::move(grounds);
     }
     const Mat4 world(1.0f);
     list.Add(walls, world, wallColor);

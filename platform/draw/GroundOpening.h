@@ -61,6 +61,7 @@ private:
     unsigned crackSeed = 0;
     PitLoop builtLoop;
     std::vector<PitLoop> builtOthers;
+    std::vector<PitLoop> builtGrounds;
     std::shared_ptr<const MeshData> walls;
     std::shared_ptr<const MeshData> rim;
 };

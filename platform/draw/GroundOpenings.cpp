@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/draw/GroundOpening.h"
+#include "platform/draw/HoledSurface.h"
 
 namespace Engine {
 
@@ -11,6 +12,19 @@ void GroundOpenings::Add(GroundOpening& opening) {
 }
 
 void GroundOpenings::Remove(const GroundOpening& opening) { std::erase(openings, &opening); }
+
+void GroundOpenings::Add(HoledSurface& surface) {
+    if (std::find(surfaces.begin(), surfaces.end(), &surface) == surfaces.end()) surfaces.push_back(&surface);
+}
+
+void GroundOpenings::Remove(const HoledSurface& surface) { std::erase(surfaces, &surface); }
+
+std::vector<PitLoop> GroundOpenings::GroundOutlines() const {
+    std::vector<PitLoop> outlines;
+    outlines.reserve(surfaces.size());
+    for (const HoledSurface* surface : surfaces) outlines.push_back(surface->WorldOutline());
+    return outlines;
+}
 
 std::vector<PitLoop> GroundOpenings::Loops() const {
     std::vector<PitLoop> loops;

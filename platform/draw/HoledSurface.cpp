@@ -54,6 +54,22 @@ void HoledSurface::Describe(FieldList<HoledSurface>& f) {
     f.Field("size", &HoledSurface::size, Vec2(1.0f));
 }
 
+void HoledSurface::OnEnable() { Context().Ensure<GroundOpenings>().Add(*this); }
+
+void HoledSurface::OnDisable() {
+    if (GroundOpenings* openings = Context().Find<GroundOpenings>()) openings->Remove(*this);
+}
+
+PitLoop HoledSurface::WorldOutline() const {
+    const Mat4 model = Model();
+    PitLoop outline = Outline();
+    for (Vec2& p : outline) {
+        const Vec4 world = model * Vec4(p.x, 0.0f, p.y, 1.0f);
+        p = {world.x, world.z};
+    }
+    return outline;
+}
+
 Mat4 HoledSurface::Model() const { return glm::translate(GetTransform().LocalToWorldMatrix(), offset); }
 
 PitLoop HoledSurface::Outline() const {

@@ -28,7 +28,12 @@ public:
 
     static void Describe(FieldList<HoledSurface>& f);
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Collect(DrawList& list) override;
+
+    /// The layer's outline on the ground plane (world x, z), uncut.
+    PitLoop WorldOutline() const;
 
     /// The surface as drawn now (built on demand), or nullptr when it has no area.
     std::shared_ptr<const MeshData> Surface();

@@ -56,19 +56,20 @@ void Quad(MeshData& out, std::uint32_t a, std::uint32_t b, std::uint32_t c, std:
     out.indices.insert(out.indices.end(), {a, b, c, a, c, d});
 }
 
-/// Whether the edge from corner i to the next lies inside another opening.
-bool Covered(const PitLoop& loop, std::size_t i, std::span<const PitLoop> others) {
-    return InsideAny(others, 0.5f * (loop[i] + loop[(i + 1) % loop.size()]));
+/// Whether the edge from corner i to the next gets no wall: it lies inside another opening or off the ground.
+bool Covered(const PitLoop& loop, std::size_t i, const PitSurroundings& around) {
+    const Vec2 middle = 0.5f * (loop[i] + loop[(i + 1) % loop.size()]);
+    return InsideAny(around.others, middle) || (!around.grounds.empty() && !InsideAny(around.grounds, middle));
 }
 
 }  // namespace
 
-MeshData BuildPitWalls(const PitLoop& loop, std::span<const PitLoop> others, const PitShape& shape) {
+MeshData BuildPitWalls(const PitLoop& loop, const PitSurroundings& around, const PitShape& shape) {
     MeshData out;
     if (loop.size() < 3) return out;
     const std::vector<Vec2> outward = OutwardNormals(loop);
     for (std::size_t i = 0; i < loop.size(); ++i) {
-        if (Covered(loop, i, others)) continue;
+        if (Covered(loop, i, around)) continue;
         const std::size_t j = (i + 1) % loop.size();
         const Vec3 na(-outward[i].x, 0.0f, -outward[i].y), nb(-outward[j].x, 0.0f, -outward[j].y);
         std::uint32_t above[2] = {0, 0};
@@ -98,13 +99,13 @@ MeshData BuildPitWalls(const PitLoop& loop, std::span<const PitLoop> others, con
     return out;
 }
 
-MeshData BuildPitRim(const PitLoop& loop, std::span<const PitLoop> others, const PitShape& shape) {
+MeshData BuildPitRim(const PitLoop& loop, const PitSurroundings& around, const PitShape& shape) {
     MeshData out;
     if (loop.size() < 3) return out;
     const std::vector<Vec2> outward = OutwardNormals(loop);
     const Vec3 up(0.0f, 1.0f, 0.0f);
     for (std::size_t i = 0; i < loop.size(); ++i) {
-        if (Covered(loop, i, others)) continue;
+        if (Covered(loop, i, around)) continue;
         const std::size_t j = (i + 1) % loop.size();
         const std::uint32_t a = Push(out, OnGround(loop[i], shape.rimHeight), up, RimEdgeShade);
         const std::uint32_t b = Push(out, OnGround(loop[j], shape.rimHeight), up, RimEdgeShade);

@@ -5,7 +5,9 @@
 // the bottom (black: no one sees it), a slightly raised lighter rim just
 // outside the edge, and the crack marks that spread from the rim while the
 // opening is new. Parts of the edge that lie inside another opening get no
-// wall and no rim, so that overlapping openings read as one.
+// wall and no rim, so that overlapping openings read as one; nor do parts off
+// the ground (an opening reaching over the ground's edge), so that no wall
+// hangs beside it.
 
 #include <span>
 #include <vector>
@@ -24,11 +26,18 @@ struct PitShape {
     float rimHeight = 0.035f;
 };
 
-/// Walls and floor of the opening `loop`; `others` are the openings beside it.
-MeshData BuildPitWalls(const PitLoop& loop, std::span<const PitLoop> others, const PitShape& shape);
+/// What lies around an opening: the other openings, and the outlines of the
+/// ground it is cut in (none: ground everywhere).
+struct PitSurroundings {
+    std::span<const PitLoop> others;
+    std::span<const PitLoop> grounds;
+};
+
+/// Walls and floor of the opening `loop`.
+MeshData BuildPitWalls(const PitLoop& loop, const PitSurroundings& around, const PitShape& shape);
 
 /// The rim: a band outside the edge, highest at the edge and lighter (shade above 1).
-MeshData BuildPitRim(const PitLoop& loop, std::span<const PitLoop> others, const PitShape& shape);
+MeshData BuildPitRim(const PitLoop& loop, const PitSurroundings& around, const PitShape& shape);
 
 /// `count` thin dark wedges radiating from the rim, `reach` long at most
 /// (each crack's own length is drawn from `seed`), lying just above the ground.

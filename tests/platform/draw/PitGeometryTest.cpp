@@ -109,7 +109,8 @@ TEST(PitGeometry, OverlappingOpeningsHaveNoWallOrRimInsideEachOther) {
     const PitShape shape;
     const PitLoop first = Circle({0.0f, 0.0f}, 1.0f), second = Circle({1.2f, 0.0f}, 1.0f);
     const std::vector<PitLoop> others{second};
-    for (const MeshData& mesh : {BuildPitWalls(first, others, shape), BuildPitRim(first, others, shape)}) {
+    const PitSurroundings around{others, {}};
+    for (const MeshData& mesh : {BuildPitWalls(first, around, shape), BuildPitRim(first, around, shape)}) {
         std::size_t walls = 0;
         for (std::size_t t = 0; t < mesh.indices.size() / 3; ++t) {
             const Vec3 c = Centroid(mesh, t);
@@ -144,4 +145,22 @@ TEST(PitGeometry, SignedDistanceIsNegativeInsideAndPositiveOutside) {
     EXPECT_NEAR(SignedDistanceToLoop(loop, {3.0f, 0.0f}), 1.0f, 0.01f);
     EXPECT_TRUE(LoopContains(loop, {1.9f, 0.0f}));
     EXPECT_FALSE(LoopContains(loop, {0.0f, 2.1f}));
+}
+
+TEST(PitGeometry, NoWallOrRimHangsOffTheGround) {
+    const PitShape shape;
+    // The ground ends at x = 1: the opening reaches 0.5 over its edge.
+    const std::vector<PitLoop> ground{{{-6.0f, -6.0f}, {1.0f, -6.0f}, {1.0f, 6.0f}, {-6.0f, 6.0f}}};
+    const PitSurroundings around{{}, ground};
+    const PitLoop loop = Circle({0.5f, 0.0f}, 1.0f);
+    for (const MeshData& mesh : {BuildPitWalls(loop, around, shape), BuildPitRim(loop, around, shape)}) {
+        std::size_t kept = 0;
+        for (std::size_t t = 0; t < mesh.indices.size() / 3; ++t) {
+            const Vec3 c = Centroid(mesh, t);
+            if (c.y <= -shape.depth + 1e-4f) continue;
+            ++kept;
+            EXPECT_LT(c.x, 1.0f + shape.rimWidth) << "at " << c.x << ", " << c.z;
+        }
+        EXPECT_GT(kept, 0u);
+    }
 }
