@@ -96,7 +96,8 @@ void GroundOpening::Collect(DrawList& list) {
     const float fade = t < CrackFadeFrom ? 1.0f : 1.0f - (t - CrackFadeFrom) / (1.0f - CrackFadeFrom);
     Color crack = crackColor;
     crack.a *= fade;
-    list.Add(std::make_shared<MeshData>(BuildRimCracks(edge, Shape(), crackCount, reach, crackSeed)), world, crack);
+    const PitSurroundings around{builtOthers, builtGrounds};
+    list.Add(std::make_shared<MeshData>(BuildRimCracks(edge, around, Shape(), crackCount, reach, crackSeed)), world, crack);
 }
 
 }  // namespace Engine

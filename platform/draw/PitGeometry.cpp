@@ -10,13 +10,13 @@ namespace {
 
 // The walls in bands from the edge down: the depth (units) of each ring below
 // the edge and the shade there. Bright near the edge, so the far wall shows
-// behind whatever drops in, and black a little over a unit down, whatever the
+// behind whatever drops in, and black two units down, whatever the
 // pit's depth, so even a small opening, whose far wall shows only its top, reads
 // as deep. Rings below the pit's depth are left out; the last is its floor.
-constexpr std::array<float, 5> WallRing{0.0f, 0.08f, 0.3f, 0.7f, 1.3f};
-constexpr std::array<float, 5> WallShade{0.9f, 0.6f, 0.28f, 0.08f, 0.0f};
+constexpr std::array<float, 5> WallRing{0.0f, 0.15f, 0.5f, 1.0f, 1.8f};
+constexpr std::array<float, 5> WallShade{0.95f, 0.7f, 0.35f, 0.1f, 0.0f};
 // The rim is lighter than its colour at the edge and plain at its outer side.
-constexpr float RimEdgeShade = 1.3f;
+constexpr float RimEdgeShade = 1.15f;
 constexpr float RimOuterShade = 1.0f;
 // Just above the ground, so the rim's outer side and the cracks never fight it.
 constexpr float AboveGround = 0.004f;
@@ -117,7 +117,8 @@ MeshData BuildPitRim(const PitLoop& loop, const PitSurroundings& around, const P
     return out;
 }
 
-MeshData BuildRimCracks(const PitLoop& loop, const PitShape& shape, int count, float reach, unsigned seed) {
+MeshData BuildRimCracks(const PitLoop& loop, const PitSurroundings& around, const PitShape& shape, int count, float reach,
+                        unsigned seed) {
     MeshData out;
     if (loop.size() < 3 || count <= 0 || reach <= 0.0f) return out;
     const std::vector<Vec2> outward = OutwardNormals(loop);
@@ -136,6 +137,9 @@ MeshData BuildRimCracks(const PitLoop& loop, const PitShape& shape, int count, f
         const Vec2 base = loop[i] + 0.6f * shape.rimWidth * n;
         const Vec2 knee = base + 0.55f * length * n + bend * side;
         const Vec2 tip = base + length * n - 0.4f * bend * side;
+        const bool offGround = !around.grounds.empty() && !(InsideAny(around.grounds, base) && InsideAny(around.grounds, knee) &&
+                                                            InsideAny(around.grounds, tip));
+        if (offGround || InsideAny(around.others, tip) || InsideAny(around.others, knee)) continue;
         const std::uint32_t a = Push(out, OnGround(base + CrackHalfWidth * side, CrackHeight), up, 1.0f);
         const std::uint32_t b = Push(out, OnGround(base - CrackHalfWidth * side, CrackHeight), up, 1.0f);
         const std::uint32_t c = Push(out, OnGround(knee - 0.5f * CrackHalfWidth * side, CrackHeight), up, 1.0f);

@@ -40,8 +40,10 @@ MeshData BuildPitWalls(const PitLoop& loop, const PitSurroundings& around, const
 MeshData BuildPitRim(const PitLoop& loop, const PitSurroundings& around, const PitShape& shape);
 
 /// `count` thin dark wedges radiating from the rim, `reach` long at most
-/// (each crack's own length is drawn from `seed`), lying just above the ground.
-MeshData BuildRimCracks(const PitLoop& loop, const PitShape& shape, int count, float reach, unsigned seed);
+/// (each crack's own length is drawn from `seed`), lying just above the
+/// ground; a crack that would reach off the ground or into another opening is left out.
+MeshData BuildRimCracks(const PitLoop& loop, const PitSurroundings& around, const PitShape& shape, int count, float reach,
+                        unsigned seed);
 
 /// Even-odd point-in-loop test.
 bool LoopContains(const PitLoop& loop, Vec2 point);

@@ -125,7 +125,7 @@ TEST(PitGeometry, OverlappingOpeningsHaveNoWallOrRimInsideEachOther) {
 TEST(PitGeometry, CracksSpreadFromTheRimUpToTheirReach) {
     const PitShape shape;
     const PitLoop loop = Circle({3.0f, 5.0f}, 2.0f);
-    const MeshData cracks = BuildRimCracks(loop, shape, 12, 0.8f, 7);
+    const MeshData cracks = BuildRimCracks(loop, {}, shape, 12, 0.8f, 7);
     ASSERT_EQ(cracks.indices.size(), 12u * 9u) << "three triangles per crack";
     float longest = 0.0f;
     for (const MeshVertex& v : cracks.vertices) {
@@ -136,7 +136,13 @@ TEST(PitGeometry, CracksSpreadFromTheRimUpToTheirReach) {
     }
     EXPECT_GT(longest, 0.4f);
     EXPECT_LE(longest, 0.8f + shape.rimWidth);
-    EXPECT_TRUE(BuildRimCracks(loop, shape, 12, 0.0f, 7).Empty()) << "no reach, no cracks";
+    EXPECT_TRUE(BuildRimCracks(loop, {}, shape, 12, 0.0f, 7).Empty()) << "no reach, no cracks";
+
+    // The ground ends at x = 4.5, half a unit beyond the opening's right side: cracks stay on it.
+    const std::vector<PitLoop> ground{{{-6.0f, -6.0f}, {4.5f, -6.0f}, {4.5f, 16.0f}, {-6.0f, 16.0f}}};
+    const MeshData onTheGround = BuildRimCracks(loop, {{}, ground}, shape, 12, 0.8f, 7);
+    EXPECT_FALSE(onTheGround.Empty());
+    for (const MeshVertex& v : onTheGround.vertices) EXPECT_LT(v.position.x, 4.5f + 0.05f) << "no crack reaches off the ground";
 }
 
 TEST(PitGeometry, SignedDistanceIsNegativeInsideAndPositiveOutside) {

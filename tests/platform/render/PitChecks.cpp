@@ -10,9 +10,10 @@ namespace {
 
 // A pixel is near-black when no channel reaches this.
 constexpr int DarkBelow = 40;
-// A hole's dark patch: at least this many pixels, this wide, and this much of its box filled.
+// A hole's dark patch: at least this many pixels, this wide and high, and this much of its box filled.
 constexpr int LeastPixels = 120;
 constexpr int LeastWidth = 20;
+constexpr int LeastHeight = 4;
 constexpr double LeastFill = 0.5;
 constexpr double MostWidthShare = 0.6;  // of the picture: wider is a bar, not a hole
 // The patch's middle and its edge, as shares of its half extents along each ray;
@@ -80,7 +81,7 @@ std::vector<Pit> FindPits(const Picture& picture) {
         }
         const int width = x1 - x0 + 1, height = y1 - y0 + 1;
         const bool inside = x0 > 0 && y0 > 0 && x1 + 1 < picture.width && y1 + 1 < picture.height;
-        if (!inside || count < LeastPixels || width < LeastWidth || width <= height || width > MostWidthShare * picture.width ||
+        if (!inside || count < LeastPixels || width < LeastWidth || height < LeastHeight || width <= height || width > MostWidthShare * picture.width ||
             count < LeastFill * width * height) {
             continue;
         }
