@@ -34,7 +34,12 @@ void GroundOpening::Describe(FieldList<GroundOpening>& f) {
     f.Field("crackTime", &GroundOpening::crackTime, 0.9f).Range(0.0f, 10.0f);
 }
 
-void GroundOpening::OnEnable() { Context().Ensure<GroundOpenings>().Add(*this); }
+void GroundOpening::OnEnable() {
+    Context().Ensure<GroundOpenings>().Add(*this);
+    // Shown at a size is not opening: only growth from here on cracks the rim.
+    lastScale = GetTransform().LocalScale().x;
+    growing = false;
+}
 
 void GroundOpening::OnDisable() {
     if (GroundOpenings* openings = Context().Find<GroundOpenings>()) openings->Remove(*this);

@@ -5,8 +5,9 @@
 // the hole logic uses for the physics outline, so the drawn edge is the edge
 // runners fall through. The pit lies at the ground surface (height 0): walls
 // fading to black down to `depth`, an unseen black floor, a raised light rim,
-// and, each time the opening starts to grow, a ring of cracks spreading from
-// the rim that fades out after `crackTime`. Every HoledSurface is cut by it
+// and, each time the opening starts to grow while shown, a ring of cracks
+// spreading from the rim that fades out after `crackTime` (none with a
+// `crackCount` of 0: a hole that only ever closes). Every HoledSurface is cut by it
 // and no shadow is drawn over it (GroundOpenings).
 
 #include <memory>

@@ -300,3 +300,32 @@ TEST_F(DrawComponents, NoShadowFallsOnAnOpening) {
         EXPECT_LE(opacity, c.most + 1e-4f);
     }
 }
+
+TEST_F(DrawComponents, TheRimCracksWhenAnOpeningGrowsNotWhenItIsShownAtItsSize) {
+    SceneObject& field = Load(HoledField);
+    field.GetTransform().Find("Other")->Object().SetActive(false);
+    SceneObject& hole = field.GetTransform().Find("Hole")->Object();
+    auto cracks = [this] {
+        const DrawList list = Collect();
+        return std::count_if(list.Transparent().begin(), list.Transparent().end(),
+                             [](const DrawItem& item) { return item.mesh != nullptr && item.instance.color.r < 0.3f; });
+    };
+    Frames(2);
+    EXPECT_EQ(cracks(), 0) << "shown at its size";
+
+    hole.GetTransform().SetLocalScale({0.0f, 1.5f, 0.0f});
+    Frame();
+    for (int i = 1; i <= 10; ++i) {
+        hole.GetTransform().SetLocalScale({0.2f * static_cast<float>(i), 1.5f, 0.2f * static_cast<float>(i)});
+        Frame();
+    }
+    EXPECT_EQ(cracks(), 1) << "opening from nothing";
+    Frames(60);  // past the default 0.9 s
+    EXPECT_EQ(cracks(), 0) << "the cracks fade away";
+
+    hole.SetActive(false);
+    Frame();
+    hole.SetActive(true);
+    Frame();
+    EXPECT_EQ(cracks(), 0) << "shown again at its size";
+}
