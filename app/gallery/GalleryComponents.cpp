@@ -9,6 +9,7 @@
 #include "app/gallery/GalleryPage.h"
 #include "app/gallery/Gradient.h"
 #include "app/gallery/HoldPressed.h"
+#include "app/gallery/HoleCycle.h"
 #include "app/gallery/IdentityPanel.h"
 #include "app/gallery/HouseAdPanelDemo.h"
 #include "app/gallery/OverlayDialog.h"
@@ -28,6 +29,7 @@ void RegisterGalleryComponents() {
     Engine::RegisterComponent<GalleryMenu>();
     Engine::RegisterComponent<GalleryPage>();
     Engine::RegisterComponent<HoldPressed>();
+    Engine::RegisterComponent<HoleCycle>();
     Engine::RegisterComponent<Gradient>();
     Engine::RegisterComponent<OverlayDialog>();
     Engine::RegisterComponent<SavedDataPanel>();

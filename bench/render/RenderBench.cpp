@@ -8,16 +8,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/draw/Figure.h"
-#include "platform/draw/MeshRenderer.h"
+#include "platform/draw/GroundOpening.h"
+#include "platform/draw/HoledSurface.h"
 #include "platform/draw/RegisterRenderComponents.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Screen.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderable.h"
@@ -32,6 +36,7 @@ using namespace Engine;
 constexpr int Width = 720;
 constexpr int Height = 1280;
 constexpr int Runners = 150;
+constexpr int HoleSides = 32;  // as the stages' hole outline
 
 /// A stage seen by the game's camera with `Runners` figures running on it.
 struct CrowdScene {
@@ -47,18 +52,23 @@ struct CrowdScene {
         camera.GetTransform().SetEulerAngles({38.0f, 0.0f, 0.0f});
         camera.AddComponent<Camera>();
 
-        MeshRenderer& ground = *scene.CreateObject("Ground").AddComponent<MeshRenderer>();
-        ground.mesh = "Plane";
-        ground.size = {12.0f, 1.0f, 40.0f};
+        // The ground cut by a hole of radius 1.3, drawn as a pit as in play.
+        PolygonCollider2D& outline = *scene.CreateObject("HoleOutline").AddComponent<PolygonCollider2D>();
+        std::vector<Vec2> circle;
+        for (int i = 0; i < HoleSides; ++i) {
+            const float angle = 6.2831853f * static_cast<float>(i) / HoleSides;
+            circle.emplace_back(std::cos(angle), std::sin(angle));
+        }
+        outline.SetPathCount(1);
+        outline.SetPath(0, circle);
+        HoledSurface& ground = *scene.CreateObject("Ground").AddComponent<HoledSurface>();
+        ground.size = {12.0f, 40.0f};
         ground.offset = {0.0f, 0.0f, 14.0f};
         ground.color = Color(0.48f, 0.79f, 0.44f);
-        ground.Awake();
-        MeshRenderer& hole = *scene.CreateObject("Hole").AddComponent<MeshRenderer>();
-        hole.mesh = "Disc";
-        hole.color = Color(0.17f, 0.17f, 0.17f);
-        hole.GetTransform().SetPosition({0.0f, 0.01f, 12.0f});
-        hole.GetTransform().SetLocalScale({2.6f, 1.0f, 2.6f});
-        hole.Awake();
+        SceneObject& hole = scene.CreateObject("Hole");
+        hole.GetTransform().SetPosition({0.0f, -3.12f, 12.0f});
+        hole.GetTransform().SetLocalScale({2.0f, 1.5f, 2.0f});
+        hole.AddComponent<GroundOpening>()->outline = &outline;
 
         for (int i = 0; i < Runners; ++i) {
             SceneObject& runner = scene.CreateObject("Runner");

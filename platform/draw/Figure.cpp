@@ -5,9 +5,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/animation/Animator.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/draw/FigurePose.h"
+#include "platform/draw/GroundOpenings.h"
 #include "platform/render/DrawList.h"
 
 namespace Engine {
@@ -69,8 +71,13 @@ void Figure::Collect(DrawList& list) {
     }
     if (feet.y > ShadowBelow) {
         const float diameter = ShadowDiameter * scaledHeight;
+        // No shadow falls on an opening in the ground: it fades out towards the edge.
+        Color shade = ShadowColor;
+        if (const GroundOpenings* openings = Context().Find<GroundOpenings>()) {
+            shade.a *= openings->ShadowShare(Vec2(feet.x, feet.z), 0.5f * diameter);
+        }
         const Mat4 shadow = glm::scale(glm::translate(Mat4(1.0f), Vec3(feet.x, ShadowHeight, feet.z)), Vec3(diameter, 1.0f, diameter));
-        list.Add(Primitive::Disc, shadow, ShadowColor, detail);
+        list.Add(Primitive::Disc, shadow, shade, detail);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/draw/RegisterRenderComponents.h"
 
 #include "platform/draw/Figure.h"
+#include "platform/draw/GroundOpening.h"
+#include "platform/draw/HoledSurface.h"
 #include "platform/draw/MeshRenderer.h"
 #include "platform/draw/ParticleBurst.h"
 
@@ -10,6 +12,8 @@ void RegisterRenderComponents() {
     RegisterComponent<MeshRenderer>();
     RegisterComponent<Figure>();
     RegisterComponent<ParticleBurst>();
+    RegisterComponent<GroundOpening>();
+    RegisterComponent<HoledSurface>();
 }
 
 }  // namespace Engine

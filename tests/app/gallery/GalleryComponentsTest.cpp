@@ -1,4 +1,5 @@
-// The gallery's own components: the held button and the gradient effect.
+// The gallery's own components: the held button, the gradient effect and the
+// hole that opens and closes over and over.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "app/gallery/GalleryComponents.h"
 #include "app/gallery/Gradient.h"
 #include "app/gallery/HoldPressed.h"
+#include "app/gallery/HoleCycle.h"
 #include "platform/content/TemplateLoader.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/widgets/Button.h"
@@ -92,4 +94,23 @@ TEST_F(GalleryComponents, AGradientShadesEveryQuadOnItsOwnAndMultipliesItsColour
 }
 
 }  // namespace
+TEST_F(GalleryComponents, HoleCycleOpensHoldsClosesAndPausesOverAndOver) {
+    Engine::SceneObject& hole = Create(R"({ "name": "Hole", "scale": [1, 1.5, 1], "components": [
+        { "type": "HoleCycle", "targetScale": 2, "speed": 10, "holdTime": 1, "pauseTime": 0.5, "phase": 0.1 } ] })");
+    const HoleCycle& cycle = *hole.GetComponent<HoleCycle>();
+    // 0.2 s to open, 1 s open, 0.2 s to close, 0.5 s closed: 1.9 s a cycle.
+    struct Moment {
+        float time, scale;
+    };
+    for (const Moment& m : {Moment{0.0f, 0.0f}, Moment{0.1f, 1.0f}, Moment{0.5f, 2.0f}, Moment{1.3f, 1.0f}, Moment{1.6f, 0.0f},
+                            Moment{2.0f, 1.0f}, Moment{-0.1f, 0.0f}}) {
+        EXPECT_NEAR(cycle.ScaleAt(m.time), m.scale, 1e-4f) << "at " << m.time << " s";
+    }
+    Frame();
+    const Engine::Vec3 scale = hole.GetTransform().LocalScale();
+    EXPECT_NEAR(scale.x, cycle.ScaleAt(0.1f + FrameTime), 1e-4f) << "starts at its phase";
+    EXPECT_EQ(scale.x, scale.z);
+    EXPECT_EQ(scale.y, 1.5f) << "only the opening's size changes";
+}
+
 }  // namespace Gallery

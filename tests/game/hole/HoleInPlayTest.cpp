@@ -7,9 +7,12 @@
 #include "game/hole/OnChangePosition.h"
 #include "game/player/PlayerCtrl.h"
 #include "platform/animation/Animator.h"
+#include "platform/draw/GroundOpening.h"
+#include "platform/draw/HoledSurface.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Mesh.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "tests/game/common/SessionFixture.h"
 
 using namespace Engine;
@@ -18,6 +21,24 @@ using namespace Game;
 namespace {
 
 using HoleInPlay = Testing::SessionFixture;
+
+/// Whether the surface as drawn covers the ground point (x, z).
+bool Covers(HoledSurface& surface, Vec2 point) {
+    const std::shared_ptr<const MeshData> mesh = surface.Surface();
+    if (!mesh) return false;
+    const Mat4 model = surface.GetTransform().LocalToWorldMatrix();
+    for (std::size_t t = 0; t < mesh->indices.size() / 3; ++t) {
+        Vec2 c[3];
+        for (int k = 0; k < 3; ++k) {
+            const Vec4 p = model * Vec4(mesh->vertices[mesh->indices[3 * t + k]].position + surface.offset, 1.0f);
+            c[k] = {p.x, p.z};
+        }
+        auto side = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        const float d0 = side(c[0], c[1], point), d1 = side(c[1], c[2], point), d2 = side(c[2], c[0], point);
+        if ((d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0)) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -60,4 +81,36 @@ TEST_F(HoleInPlay, RunnersInsideTheHolesReachStandOnSolidGroundAndAreResetWhenIt
     EXPECT_TRUE(physics.IsIgnoringCollision(box, *logic.generatedGroundCollider));
     EXPECT_EQ(runner.GetComponent<Animator>()->CurrentState(), "Run") << "reset when the hole left it";
     EXPECT_NEAR(runner.GetTransform().Position().y, 0.0f, 0.05f);
+}
+
+TEST_F(HoleInPlay, EveryGroundLayerIsDrawnOpenExactlyWhereThePhysicsOutlineIs) {
+    ASSERT_NO_FATAL_FAILURE(StartPlaying());
+    // A full-size hole at (0, 0, 3.5): over the field and the band in front of the player.
+    ASSERT_NO_FATAL_FAILURE(Shoot({0.0f, 0.0f, 0.5f}, 150));
+    Frames(60);
+    SceneObject& hole = *Player().holeParents;
+    const OnChangePosition& logic = *hole.GetComponent<OnChangePosition>();
+    ASSERT_EQ(logic.ground2DColider->PathCount(), 2);
+    const std::vector<Vec2>& physics = logic.ground2DColider->GetPath(1);
+    GroundOpening* opening = hole.GetComponent<GroundOpening>();
+    ASSERT_TRUE(opening) << "the hole is drawn as an opening";
+    const PitLoop& drawn = opening->Loop();
+    ASSERT_EQ(drawn.size(), physics.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_NEAR(glm::length(drawn[i] - physics[i]), 0.0f, 1e-4f) << i;
+
+    const Vec2 middle(0.0f, 3.5f);
+    std::vector<HoledSurface*> layers;
+    conductor->world->currentStageObject->GetComponentsInChildren<HoledSurface>(layers);
+    ASSERT_GE(layers.size(), 2u) << "the field and the band";
+    for (HoledSurface* layer : layers) {
+        SCOPED_TRACE(layer->Object().Path());
+        for (const Vec2& p : physics) {
+            EXPECT_FALSE(Covers(*layer, middle + 0.97f * (p - middle))) << "open just inside the edge";
+            // The band reaches from z = 2 to 5, the opening from 1.42 to 5.58.
+            const Vec2 outside = middle + 1.05f * (p - middle);
+            if (outside.y > 2.1f && outside.y < 4.9f) {
+                EXPECT_TRUE(Covers(*layer, outside)) << "drawn just outside it";
+            }
+        }
+    }
 }

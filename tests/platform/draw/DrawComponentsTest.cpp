@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/animation/Animator.h"
 #include "platform/content/TemplateLoader.h"
 #include "platform/draw/Figure.h"
 #include "platform/draw/FigurePose.h"
+#include "platform/draw/HoledSurface.h"
 #include "platform/draw/MeshRenderer.h"
 #include "platform/draw/ParticleBurst.h"
 #include "platform/draw/RegisterRenderComponents.h"
@@ -265,3 +268,115 @@ TEST_F(DrawComponents, ParticleBurstKeepsGoingPastItsLifetime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field with a band over it and a hole of outline scale 0.65 x `scale` at
+// (x, z): the ground and the band are cut wherever an opening is.
+constexpr const char* HoledField = R"({ "name": "Field", "children": [
+    { "name": "Outline", "components": [ { "type": "PolygonCollider2D", "paths": [[[1, 0], [0, 1], [-1, 0], [0, -1]]] } ] },
+    { "name": "Ground", "components": [
+        { "type": "PolygonCollider2D", "plane": 1, "paths": [[[-6, -6], [6, -6], [6, 34], [-6, 34]]] },
+        { "type": "HoledSurface", "color": "#7BC96F" } ] },
+    { "name": "Band", "position": [0, 0.5, 4], "components": [
+        { "type": "HoledSurface", "color": "#FF6B6B55", "size": [12, 8], "offset": [0, -0.47, 0] } ] },
+    { "name": "Hole", "position": [0, -3.12, 4], "scale": [2, 1.5, 2], "components": [
+        { "type": "GroundOpening", "outline": "Field/Outline" } ] },
+    { "name": "Other", "position": [0.8, -3.12, 4], "scale": [2, 1.5, 2], "components": [
+        { "type": "GroundOpening", "outline": "Field/Outline" } ] } ] })";
+
+/// Whether a triangle of `mesh` (drawn with `model`) covers the ground point (x, z).
+bool Covers(const MeshData& mesh, const Mat4& model, Vec2 point) {
+    for (std::size_t t = 0; t < mesh.indices.size() / 3; ++t) {
+        Vec2 c[3];
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 p = Apply(model, mesh.vertices[mesh.indices[3 * t + k]].position);
+            c[k] = {p.x, p.z};
+        }
+        auto side = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        const float d0 = side(c[0], c[1], point), d1 = side(c[1], c[2], point), d2 = side(c[2], c[0], point);
+        if ((d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(DrawComponents, EveryGroundLayerIsCutWhereverAnOpeningIs) {
+    SceneObject& field = Load(HoledField);
+    struct Point {
+        Vec2 at;
+        bool open;
+    };
+    // Opening "Hole": |x| + |z - 4| < 1.3; "Other" the same around x = 0.8. Where they
+    // overlap the ground must be open as well, not filled back in.
+    const Point points[] = {{{0.0f, 4.0f}, true},  {{-1.0f, 4.0f}, true}, {{2.0f, 4.0f}, true},
+                            {{0.4f, 4.0f}, true},  {{0.0f, 2.0f}, false}, {{-2.0f, 4.0f}, false},
+                            {{3.0f, 3.0f}, false}, {{0.4f, 5.2f}, false}};
+    for (const char* layer : {"Ground", "Band"}) {
+        SCOPED_TRACE(layer);
+        HoledSurface& surface = *field.GetTransform().Find(layer)->Object().GetComponent<HoledSurface>();
+        const std::shared_ptr<const MeshData> mesh = surface.Surface();
+        ASSERT_TRUE(mesh);
+        const Mat4 model = glm::translate(surface.GetTransform().LocalToWorldMatrix(), surface.offset);
+        for (const Point& p : points) EXPECT_EQ(Covers(*mesh, model, p.at), !p.open) << p.at.x << ", " << p.at.y;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+    field.GetTransform().Find("Other")->Object().SetActive(false);
+    field.GetTransform().Find("Hole")->SetLocalScale({0.0f, 1.5f, 0.0f});
+    Frame();
+    HoledSurface& ground = *field.GetTransform().Find("Ground")->Object().GetComponent<HoledSurface>();
+    EXPECT_TRUE(Covers(*ground.Surface(), Mat4(1.0f), {0.0f, 4.0f})) << "a closed hole leaves the ground whole";
+}
+
+TEST_F(DrawComponents, NoShadowFallsOnAnOpening) {
+    SceneObject& field = Load(HoledField);
+    field.GetTransform().Find("Other")->Object().SetActive(false);
+    SceneObject& runner = Load(R"({ "name": "Runner", "components": [ { "type": "Figure", "height": 1.6 } ] })");
+    // Shadow radius 0.31 x 1.6 = 0.496; the opening's edge is 1.3 from its middle along x.
+    struct Case {
+        float x;
+        float least, most;  // the shadow's opacity as a share of a full one
+    };
+    for (const Case& c : {Case{0.0f, 0.0f, 0.0f}, Case{1.2f, 0.0f, 0.0f}, Case{1.55f, 0.3f, 0.7f}, Case{4.0f, 1.0f, 1.0f}}) {
+        SCOPED_TRACE(c.x);
+        runner.GetTransform().SetPosition({c.x, 0.0f, 4.0f});
+        float opacity = 0.0f;
+        const DrawList list = Collect();
+        for (const DrawItem& item : list.Transparent()) {
+            if (!item.mesh && item.primitive == Primitive::Disc) opacity = item.instance.color.a / 0.22f;
+        }
+        EXPECT_GE(opacity, c.least - 1e-4f);
+        EXPECT_LE(opacity, c.most + 1e-4f);
+    }
+}
+
+TEST_F(DrawComponents, TheRimCracksWhenAnOpeningGrowsNotWhenItIsShownAtItsSize) {
+    SceneObject& field = Load(HoledField);
+    field.GetTransform().Find("Other")->Object().SetActive(false);
+    SceneObject& hole = field.GetTransform().Find("Hole")->Object();
+    auto cracks = [this] {
+        const DrawList list = Collect();
+        return std::count_if(list.Transparent().begin(), list.Transparent().end(),
+                             [](const DrawItem& item) { return item.mesh != nullptr && item.instance.color.r < 0.3f; });
+    };
+    Frames(2);
+    EXPECT_EQ(cracks(), 0) << "shown at its size";
+
+    hole.GetTransform().SetLocalScale({0.0f, 1.5f, 0.0f});
+    Frame();
+    for (int i = 1; i <= 10; ++i) {
+        hole.GetTransform().SetLocalScale({0.2f * static_cast<float>(i), 1.5f, 0.2f * static_cast<float>(i)});
+        Frame();
+    }
+    EXPECT_EQ(cracks(), 1) << "opening from nothing";
+    Frames(60);  // past the default 0.9 s
+    EXPECT_EQ(cracks(), 0) << "the cracks fade away";
+
+    hole.SetActive(false);
+    Frame();
+    hole.SetActive(true);
+    Frame();
+    EXPECT_EQ(cracks(), 0) << "shown again at its size";
+}

@@ -5,7 +5,7 @@
 // framework's dialog and screen pages show a panel with texts and their buttons
 // or stars, the video page shows the clip playing, not the blank white of an
 // image still waiting for its first frame, and the animations page its
-// coloured boxes above its control row.
+// coloured boxes above its control row; the holes page a pit on each ground.
 // Prints what it measured; exits 0 when every check passes, 1 otherwise, 2 on
 // bad use.
 //
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/platform/render/PictureChecks.h"
+#include "tests/platform/render/PitChecks.h"
 
 namespace {
 
@@ -135,6 +136,12 @@ bool ShowsItsAnimations(const std::string& name, const Picture& picture) {
     return ok & Check(controls >= 0.1, (name + " shows its controls").c_str());
 }
 
+// The holes page: one hole on each of its four grounds, each dark towards its
+// middle with a lighter rim (the closing one too, while it has any size).
+constexpr int HolesPageGrounds = 4;
+
+bool ShowsItsHoles(const std::string& name, const Picture& picture) { return ShowsPits(name.c_str(), picture, HolesPageGrounds); }
+
 struct Shot {
     std::string name;
     Picture picture;
@@ -195,5 +202,6 @@ int main(int argc, char** argv) {
     }
     ok &= CheckShot(shots, "FrameworkVideo.png", ShowsTheClip);
     ok &= CheckShot(shots, "FrameworkAnimations.png", ShowsItsAnimations);
+    ok &= CheckShot(shots, "DrawHoles.png", ShowsItsHoles);
     return ok ? 0 : 1;
 }

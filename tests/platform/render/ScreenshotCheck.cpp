@@ -1,10 +1,10 @@
 // Checks two screenshots of the game, the title screen and a frame in play:
 // neither is blank, they differ, the play frame shows the ground's and the
-// runners' colours (allowing for the light, which scales a colour), and the
-// labels of both are present and legible (LabelChecks.h). The second form
-// checks only the labels of one screen's screenshot (title, play, complete,
-// fail). Prints what it measured; exits 0 when every check passes, 1
-// otherwise, 2 on bad use.
+// runners' colours (allowing for the light, which scales a colour) and a hole
+// drawn as a pit, dark towards its middle with a lighter rim, and the labels
+// of both are present and legible (LabelChecks.h). The second form checks only
+// the labels of one screen's screenshot (title, play, complete, fail). Prints
+// what it measured; exits 0 when every check passes, 1 otherwise, 2 on bad use.
 //
 //   render_screenshot_check TITLE.png PLAY.png
 //   render_screenshot_check --labels SCREEN PICTURE.png
@@ -16,6 +16,7 @@
 
 #include "tests/platform/render/LabelChecks.h"
 #include "tests/platform/render/PictureChecks.h"
+#include "tests/platform/render/PitChecks.h"
 
 namespace {
 
@@ -80,5 +81,7 @@ int main(int argc, char** argv) {
     ok &= Check(runners >= LeastRunnerPixels, "the play picture shows the runners' colour");
     ok &= Check(CheckLabels("title", title), "the title's labels are present and legible");
     ok &= Check(CheckLabels("play", play), "the play screen's labels are present and legible");
+    // By this frame the built-in player has opened a hole.
+    ok &= ShowsPits("play", play, 1);
     return ok ? 0 : 1;
 }
