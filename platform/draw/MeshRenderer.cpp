@@ -17,11 +17,17 @@ void MeshRenderer::Describe(FieldList<MeshRenderer>& f) {
     f.Field("offset", &MeshRenderer::offset, Vec3(0.0f));
     f.Field("size", &MeshRenderer::size, Vec3(1.0f));
     f.Field("depth", &MeshRenderer::depth, 0.0f);
+    f.Field("pattern", &MeshRenderer::pattern, std::string(PatternNames[0])).Check([](const std::string& name) {
+        return PatternNamed(name) ? std::string() : "unknown pattern '" + name + "' (expected none, stripes, tiles or noise)";
+    });
+    f.Field("patternColor", &MeshRenderer::patternColor, Color(0.0f, 0.0f, 0.0f, 1.0f));
+    f.Field("patternScale", &MeshRenderer::patternScale, 2.0f).Range(0.01f, 10000.0f);
 }
 
 void MeshRenderer::Awake() {
     usesCollider = mesh == ColliderMeshName;
     primitive = PrimitiveNamed(mesh);
+    surface = {PatternNamed(pattern).value_or(Pattern::None), patternColor, patternScale};
     if (!usesCollider && !primitive) {
         Log::Error("MeshRenderer on '", Object().Path(), "': unknown mesh '", mesh,
                    "' (expected Box, Sphere, Capsule, Cylinder, Plane, Disc, Ring or Collider); it draws nothing");
@@ -32,9 +38,9 @@ void MeshRenderer::Collect(DrawList& list) {
     if (!usesCollider && !primitive) return;
     const Mat4 model = glm::scale(glm::translate(GetTransform().LocalToWorldMatrix(), offset), size);
     if (usesCollider) {
-        list.Add(ColliderGeometry(), model, color);
+        list.Add(ColliderGeometry(), model, color, surface);
     } else {
-        list.Add(*primitive, model, color);
+        list.Add(*primitive, model, color, Detail::Full, surface);
     }
 }
 

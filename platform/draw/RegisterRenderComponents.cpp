@@ -3,6 +3,7 @@
 #include "platform/draw/Figure.h"
 #include "platform/draw/MeshRenderer.h"
 #include "platform/draw/ParticleBurst.h"
+#include "platform/render/SceneLook.h"
 
 namespace Engine {
 
@@ -10,6 +11,7 @@ void RegisterRenderComponents() {
     RegisterComponent<MeshRenderer>();
     RegisterComponent<Figure>();
     RegisterComponent<ParticleBurst>();
+    RegisterComponent<SceneLook>();
 }
 
 }  // namespace Engine
