@@ -12,6 +12,7 @@
 #include "app/gallery/IdentityPanel.h"
 #include "app/gallery/HouseAdPanelDemo.h"
 #include "app/gallery/OverlayDialog.h"
+#include "app/gallery/PageCamera.h"
 #include "app/gallery/Playground.h"
 #include "app/gallery/PlaygroundPanel.h"
 #include "app/gallery/ResolutionPreview.h"
@@ -43,6 +44,7 @@ void RegisterGalleryComponents() {
     Engine::RegisterVideoComponents();
     Engine::RegisterComponent<AdPanel>();
     Engine::RegisterComponent<AnimationPanel>();
+    Engine::RegisterComponent<PageCamera>();
     Engine::RegisterComponent<Playground>();
     Engine::RegisterComponent<PlaygroundPanel>();
     Engine::RegisterComponent<HouseAdPanelDemo>();
