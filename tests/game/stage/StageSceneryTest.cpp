@@ -166,3 +166,15 @@ TEST_F(StageScenery, ThePlayersWarningMarkerLiesOnTheGround) {
         EXPECT_TRUE(OnTheGround(*marker)) << source->Name();
     }
 }
+
+TEST_F(StageScenery, TheLoadedStagesWorldLooksTheSceneInPlay) {
+    const std::vector<World*> worlds = session->GetScene().FindObjectsOfType<World>();
+    ASSERT_EQ(worlds.size(), 1u);
+    for (int frame = 0; frame < 120 && !worlds.front()->currentStage; ++frame) session->Step();
+    const SceneObject* stage = worlds.front()->currentStageObject.Get();
+    ASSERT_NE(stage, nullptr) << "no stage loaded";
+    const SceneLook* look = SceneLook::ActiveOf(session->Context());
+    ASSERT_NE(look, nullptr) << "the scene has no look";
+    EXPECT_TRUE(look->GetTransform().IsChildOf(stage->GetTransform()))
+        << "the look in use is " << look->Object().Path() << ", not the world of " << stage->Name();
+}
