@@ -1,7 +1,8 @@
 // The shipped stages' worlds: every stage brings a world (its sky, fog and
 // light, the ground around the field and its props); the worlds change as the
-// stages go on; nothing a world places stands on the field the runners cross,
-// and nothing of a world or the player's warning marker hangs in the air.
+// stages go on; nothing a world places stands on the field the runners cross
+// or hangs in the air, and the player's warning marker lies flat around its
+// feet, also while the player leans into a shot.
 
 #include <gtest/gtest.h>
 
@@ -155,15 +156,22 @@ TEST_F(StageScenery, PropsStandOnTheGroundBesideTheField) {
     }
 }
 
-TEST_F(StageScenery, ThePlayersWarningMarkerLiesOnTheGround) {
+TEST_F(StageScenery, ThePlayersWarningMarkerLiesFlatAroundItsFeetWhileItAims) {
     for (const TemplateRef& source : stages) {
         SceneObject& stage = Load(source);
-        const PlayerCtrl* player = stage.GetComponent<Stage>()->playerCtrl.Get();
+        PlayerCtrl* player = stage.GetComponent<Stage>()->playerCtrl.Get();
         ASSERT_NE(player, nullptr) << source->Name();
         const SceneObject* marker = player->warning.Get();
         ASSERT_NE(marker, nullptr) << source->Name() << " has no warning marker";
-        EXPECT_FALSE(SubtreeBounds(*marker).Empty()) << source->Name() << ": the warning marker draws nothing";
-        EXPECT_TRUE(OnTheGround(*marker)) << source->Name();
+        // Aiming pitches the player forward and turns it towards the preview.
+        player->GetTransform().SetLocalEulerAngles({16.85f, 30.0f, 0.0f});
+        const Box3 box = SubtreeBounds(*marker);
+        ASSERT_FALSE(box.Empty()) << source->Name() << ": the warning marker draws nothing";
+        EXPECT_TRUE(box.min.y >= -GroundSlack && box.max.y <= 2.0f * GroundSlack)
+            << source->Name() << ": the marker spans heights " << box.min.y << ".." << box.max.y << ", not flat on the ground";
+        const Vec3 feet = player->GetTransform().Position();
+        EXPECT_NEAR((box.min.x + box.max.x) * 0.5f, feet.x, 0.1f) << source->Name() << ": the marker is not around the player";
+        EXPECT_NEAR((box.min.z + box.max.z) * 0.5f, feet.z, 0.1f) << source->Name() << ": the marker is not around the player";
     }
 }
 
