@@ -13,6 +13,7 @@
 #include "app/gallery/IdentityPanel.h"
 #include "app/gallery/HouseAdPanelDemo.h"
 #include "app/gallery/OverlayDialog.h"
+#include "app/gallery/PageCamera.h"
 #include "app/gallery/Playground.h"
 #include "app/gallery/PlaygroundPanel.h"
 #include "app/gallery/ResolutionPreview.h"
@@ -45,6 +46,7 @@ void RegisterGalleryComponents() {
     Engine::RegisterVideoComponents();
     Engine::RegisterComponent<AdPanel>();
     Engine::RegisterComponent<AnimationPanel>();
+    Engine::RegisterComponent<PageCamera>();
     Engine::RegisterComponent<Playground>();
     Engine::RegisterComponent<PlaygroundPanel>();
     Engine::RegisterComponent<HouseAdPanelDemo>();

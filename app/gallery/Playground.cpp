@@ -6,10 +6,8 @@
 #include "framework/util/JoystickInputManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/RefField.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/draw/MeshRenderer.h"
-#include "platform/view/Camera.h"
 
 namespace Gallery {
 
@@ -38,7 +36,6 @@ void Playground::Awake() {
     } else {
         Engine::Log::Error("Playground on '", Object().Path(), "' has no ball");
     }
-    TakeOverCamera();
 }
 
 void Playground::Update() {
@@ -64,23 +61,6 @@ void Playground::Rebuild() {
     if (auto* built = flag.Get()) built->Init();
     blown = false;
     if (Engine::SceneObject* rolled = ball.Get()) rolled->GetTransform().SetPosition(ballStart);
-}
-
-void Playground::OnDestroy() {
-    for (const Engine::Ref<Engine::Camera>& camera : handedOver) {
-        if (camera) camera->SetEnabled(true);
-    }
-    handedOver.clear();
-}
-
-void Playground::TakeOverCamera() {
-    // The renderer shows the first main camera enabled: the gallery's own until it steps aside.
-    for (Engine::Camera* camera : Object().GetScene()->FindObjectsOfType<Engine::Camera>()) {
-        if (!camera->Enabled() || !camera->Object().CompareTag("MainCamera")) continue;
-        if (camera->GetTransform().IsChildOf(GetTransform())) continue;
-        camera->SetEnabled(false);
-        handedOver.emplace_back(camera);
-    }
 }
 
 }  // namespace Gallery

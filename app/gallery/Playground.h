@@ -1,14 +1,13 @@
 #pragma once
 // The 3D half of the gallery's playground page: a ball that the joystick
 // (a mouse drag) rolls over the ground, a chasing camera rig that follows it
-// (its camera stands in for the gallery's own while the page is open), a pad
+// (its PageCamera stands in for the gallery's own while the page is open), a pad
 // whose collision detector lights its lamp while the ball is on it, and a
 // goal flag that blows apart when the ball reaches the goal's detector and
 // is rebuilt by Rebuild. The page binds the detectors' events to LightPad,
 // DimPad and BlowFlag.
 
 #include <string_view>
-#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
@@ -18,7 +17,6 @@
 #include "platform/graphics/Color.h"
 
 namespace Engine {
-class Camera;
 class MeshRenderer;
 }  // namespace Engine
 
@@ -34,12 +32,10 @@ public:
     static void Describe(Engine::FieldList<Playground>& f);
     static void Operations(Engine::OperationList<Playground>& o);
 
-    /// Records the ball's start and takes over the main camera.
+    /// Records the ball's start.
     void Awake() override;
     /// Rolls the ball by the joystick and shows the pad's lamp.
     void Update() override;
-    /// Gives the gallery its own camera back.
-    void OnDestroy() override;
 
     /// Blows the flag apart, once until Rebuild.
     void BlowFlag();
@@ -49,8 +45,6 @@ public:
     [[nodiscard]] bool PadLit() const { return lit; }
 
 private:
-    void TakeOverCamera();
-
     Engine::Ref<Engine::SceneObject> ball;
     Engine::Ref<Quorvel::Standard::GoalFlag> flag;
     Engine::Ref<Engine::MeshRenderer> padLamp;
@@ -64,7 +58,6 @@ private:
     Engine::Vec3 ballStart{0.0f};
     bool blown = false;
     bool lit = false;
-    std::vector<Engine::Ref<Engine::Camera>> handedOver;
 };
 
 }  // namespace Gallery

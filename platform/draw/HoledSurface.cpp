@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/draw/GroundOpenings.h"
+#include "platform/draw/PatternFields.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/RegionTriangles.h"
 #include "platform/render/DrawList.h"
@@ -52,6 +53,7 @@ void HoledSurface::Describe(FieldList<HoledSurface>& f) {
     f.Field("color", &HoledSurface::color, Color::White());
     f.Field("offset", &HoledSurface::offset, Vec3(0.0f));
     f.Field("size", &HoledSurface::size, Vec2(1.0f));
+    DescribePatternFields(f, &HoledSurface::pattern, &HoledSurface::patternColor, &HoledSurface::patternScale);
 }
 
 void HoledSurface::OnEnable() { Context().Ensure<GroundOpenings>().Add(*this); }
@@ -110,7 +112,9 @@ std::shared_ptr<const MeshData> HoledSurface::Surface() {
 }
 
 void HoledSurface::Collect(DrawList& list) {
-    if (std::shared_ptr<const MeshData> drawn = Surface()) list.Add(std::move(drawn), Model(), color);
+    if (std::shared_ptr<const MeshData> drawn = Surface()) {
+        list.Add(std::move(drawn), Model(), color, PatternOf(pattern, patternColor, patternScale));
+    }
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 // object; it lies in the object's x–z plane, moved by `offset`, and faces up.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Fields.h"
@@ -25,6 +26,11 @@ public:
     Vec3 offset;
     /// Width (x) and length (z) of the rectangle drawn without a polygon.
     Vec2 size;
+    /// A procedural pattern over `color` ("none", "stripes", "tiles", "noise"),
+    /// its second colour and its repeat in metres, as a MeshRenderer's.
+    std::string pattern;
+    Color patternColor;
+    float patternScale = 2.0f;
 
     static void Describe(FieldList<HoledSurface>& f);
 

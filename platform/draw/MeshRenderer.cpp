@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/draw/ColliderGeometry.h"
+#include "platform/draw/PatternFields.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/render/DrawList.h"
@@ -17,11 +18,13 @@ void MeshRenderer::Describe(FieldList<MeshRenderer>& f) {
     f.Field("offset", &MeshRenderer::offset, Vec3(0.0f));
     f.Field("size", &MeshRenderer::size, Vec3(1.0f));
     f.Field("depth", &MeshRenderer::depth, 0.0f);
+    DescribePatternFields(f, &MeshRenderer::pattern, &MeshRenderer::patternColor, &MeshRenderer::patternScale);
 }
 
 void MeshRenderer::Awake() {
     usesCollider = mesh == ColliderMeshName;
     primitive = PrimitiveNamed(mesh);
+    surface = PatternOf(pattern, patternColor, patternScale);
     if (!usesCollider && !primitive) {
         Log::Error("MeshRenderer on '", Object().Path(), "': unknown mesh '", mesh,
                    "' (expected Box, Sphere, Capsule, Cylinder, Plane, Disc, Ring or Collider); it draws nothing");
@@ -32,9 +35,9 @@ void MeshRenderer::Collect(DrawList& list) {
     if (!usesCollider && !primitive) return;
     const Mat4 model = glm::scale(glm::translate(GetTransform().LocalToWorldMatrix(), offset), size);
     if (usesCollider) {
-        list.Add(ColliderGeometry(), model, color);
+        list.Add(ColliderGeometry(), model, color, surface);
     } else {
-        list.Add(*primitive, model, color);
+        list.Add(*primitive, model, color, Detail::Full, surface);
     }
 }
 

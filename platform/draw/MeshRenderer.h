@@ -6,6 +6,9 @@
 // mesh, the region of a PolygonCollider2D on the object stands in for it (the
 // holed ground before its first rebuild). A collider mesh with a `depth` gets
 // walls of that depth below its open edges, so an opening reads as a hole.
+// A ground pattern ("stripes", "tiles" or "noise") can be laid over the
+// colour in world space, `patternScale` metres per repeat, so it lines up
+// across separate meshes and stays put on a ground rebuilt around a hole.
 
 #include <memory>
 #include <optional>
@@ -16,6 +19,7 @@
 #include "platform/render/MeshData.h"
 #include "platform/render/Primitive.h"
 #include "platform/render/Renderable.h"
+#include "platform/render/SurfacePattern.h"
 
 namespace Engine {
 
@@ -36,6 +40,12 @@ public:
     Vec3 size;
     /// Depth of the walls below a collider mesh's open edges; 0 draws none.
     float depth;
+    /// "none", "stripes", "tiles" or "noise".
+    std::string pattern;
+    /// The pattern's second colour, blended with `color`.
+    Color patternColor;
+    /// Metres per repeat of the pattern.
+    float patternScale;
 
     static void Describe(FieldList<MeshRenderer>& f);
 
@@ -48,6 +58,7 @@ public:
 
 private:
     std::optional<Primitive> primitive;
+    SurfacePattern surface;
     bool usesCollider = false;
     bool reportedNoCollider = false;
     std::weak_ptr<const Mesh> builtFrom;

@@ -5,6 +5,7 @@
 #include "platform/draw/HoledSurface.h"
 #include "platform/draw/MeshRenderer.h"
 #include "platform/draw/ParticleBurst.h"
+#include "platform/render/SceneLook.h"
 
 namespace Engine {
 
@@ -14,6 +15,7 @@ void RegisterRenderComponents() {
     RegisterComponent<ParticleBurst>();
     RegisterComponent<GroundOpening>();
     RegisterComponent<HoledSurface>();
+    RegisterComponent<SceneLook>();
 }
 
 }  // namespace Engine

@@ -2,7 +2,8 @@
 
 namespace Engine {
 
-/// Makes the draw components (MeshRenderer, Figure, ParticleBurst) known to content loading.
+/// Makes the draw components (MeshRenderer, Figure, ParticleBurst) and the
+/// scene's look (SceneLook) known to content loading.
 void RegisterRenderComponents();
 
 }  // namespace Engine

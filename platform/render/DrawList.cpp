@@ -11,11 +11,16 @@ constexpr float OpaqueAlpha = 0.999f;
 // Distances below this (units) count as this, so a copy at the eye has a finite size.
 constexpr float MinDistance = 1e-3f;
 
+DrawInstance InstanceOf(const Mat4& model, const Color& color, const SurfacePattern& surface) {
+    return {model, Vec4(color.r, color.g, color.b, color.a),
+            Vec4(surface.color.r, surface.color.g, surface.color.b, static_cast<float>(surface.kind)), surface.scale};
+}
+
 }  // namespace
 
-void DrawList::Add(Primitive primitive, const Mat4& model, const Color& color, Detail detail) {
+void DrawList::Add(Primitive primitive, const Mat4& model, const Color& color, Detail detail, const SurfacePattern& surface) {
     if (color.a <= 0.0f) return;
-    const DrawInstance instance{model, Vec4(color.r, color.g, color.b, color.a)};
+    const DrawInstance instance = InstanceOf(model, color, surface);
     if (color.a >= OpaqueAlpha) {
         opaque[static_cast<std::size_t>(primitive)][static_cast<std::size_t>(detail)].push_back(instance);
     } else {
@@ -23,9 +28,9 @@ void DrawList::Add(Primitive primitive, const Mat4& model, const Color& color, D
     }
 }
 
-void DrawList::Add(std::shared_ptr<const MeshData> mesh, const Mat4& model, const Color& color) {
+void DrawList::Add(std::shared_ptr<const MeshData> mesh, const Mat4& model, const Color& color, const SurfacePattern& surface) {
     if (color.a <= 0.0f || !mesh || mesh->Empty()) return;
-    DrawItem item{Primitive::Box, Detail::Full, std::move(mesh), {model, Vec4(color.r, color.g, color.b, color.a)}};
+    DrawItem item{Primitive::Box, Detail::Full, std::move(mesh), InstanceOf(model, color, surface)};
     (color.a >= OpaqueAlpha ? opaqueMeshes : transparent).push_back(std::move(item));
 }
 

@@ -14,13 +14,18 @@
 #include "platform/graphics/Color.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/Primitive.h"
+#include "platform/render/SurfacePattern.h"
 
 namespace Engine {
 
-/// One drawn copy: object-to-world matrix and colour (RGBA, 0..1).
+/// One drawn copy: object-to-world matrix, colour (RGBA, 0..1) and the
+/// pattern over it (its colour's RGB, and the Pattern's number in the fourth
+/// part; the repeat in metres).
 struct DrawInstance {
     Mat4 model{1.0f};
     Vec4 color{1.0f};
+    Vec4 pattern{0.0f};
+    float patternScale = 1.0f;
 };
 
 /// A copy of a generated mesh (when `mesh` is set) or of a primitive.
@@ -34,9 +39,10 @@ struct DrawItem {
 class DrawList {
 public:
     /// Adds a copy of a primitive. Fully transparent colours add nothing.
-    void Add(Primitive primitive, const Mat4& model, const Color& color, Detail detail = Detail::Full);
+    void Add(Primitive primitive, const Mat4& model, const Color& color, Detail detail = Detail::Full,
+             const SurfacePattern& surface = {});
     /// Adds a copy of a generated mesh; the list keeps it alive until Clear.
-    void Add(std::shared_ptr<const MeshData> mesh, const Mat4& model, const Color& color);
+    void Add(std::shared_ptr<const MeshData> mesh, const Mat4& model, const Color& color, const SurfacePattern& surface = {});
     /// Empties the list, keeping its memory and viewpoint for the next frame.
     void Clear();
 

@@ -27,6 +27,8 @@ GlMesh::GlMesh(const MeshData& data) : indexCount(static_cast<GLsizei>(data.indi
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, shade)));
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, opacity)));
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
@@ -43,6 +45,12 @@ GlMesh::GlMesh(const MeshData& data) : indexCount(static_cast<GLsizei>(data.indi
     glEnableVertexAttribArray(7);
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, instanceStride, Offset(offsetof(DrawInstance, color)));
     glVertexAttribDivisor(7, 1);
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, instanceStride, Offset(offsetof(DrawInstance, pattern)));
+    glVertexAttribDivisor(9, 1);
+    glEnableVertexAttribArray(10);
+    glVertexAttribPointer(10, 1, GL_FLOAT, GL_FALSE, instanceStride, Offset(offsetof(DrawInstance, patternScale)));
+    glVertexAttribDivisor(10, 1);
     glBindVertexArray(0);
 }
 

@@ -5,12 +5,15 @@
 // framework's dialog and screen pages show a panel with texts and their buttons
 // or stars, the video page shows the clip playing, not the blank white of an
 // image still waiting for its first frame, and the animations page its
-// coloured boxes above its control row; the holes page a pit on each ground.
+// coloured boxes above its control row; the holes page a pit on each ground;
+// each world page its sky under the header, its field in front of the camera
+// and props beside the field, every world clearly unlike the others.
 // Prints what it measured; exits 0 when every check passes, 1 otherwise, 2 on
 // bad use.
 //
 //   gallery_screenshot_check MENU.png PAGE.png...
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -142,6 +145,57 @@ constexpr int HolesPageGrounds = 4;
 
 bool ShowsItsHoles(const std::string& name, const Picture& picture) { return ShowsPits(name.c_str(), picture, HolesPageGrounds); }
 
+// A world page: its camera looks along the field from behind the player,
+// the sky above the horizon, props on the ground either side of the field.
+struct WorldLooks {
+    const char* file;
+    Rgb field, surroundings, skyTop, skyHorizon;
+};
+constexpr WorldLooks WorldPages[] = {
+    {"DrawWorldMeadow.png", {0x7B, 0xC9, 0x6F}, {0x5F, 0xAE, 0x55}, {0x3F, 0x8E, 0xDB}, {0xD4, 0xEC, 0xFF}},
+    {"DrawWorldDesert.png", {0xE6, 0xC4, 0x84}, {0xD9, 0xA8, 0x66}, {0x3C, 0x8F, 0xD6}, {0xFB, 0xE3, 0xBE}},
+    {"DrawWorldSnow.png", {0xED, 0xF3, 0xF7}, {0xCF, 0xDF, 0xEA}, {0x7F, 0xA6, 0xD4}, {0xEE, 0xF4, 0xFA}},
+    {"DrawWorldCity.png", {0x5B, 0x64, 0x72}, {0x9F, 0xA7, 0xB2}, {0x2E, 0x3A, 0x6E}, {0xF3, 0xA7, 0x71}},
+};
+// Just under the header: sky in every world (the city's towers stand in part of it).
+constexpr double SkyBand[4] = {0.0, 0.10, 1.0, 0.17};
+// The field between the player and the camera, and the ground beside the far field.
+constexpr double NearField[4] = {0.30, 0.85, 0.70, 0.97};
+constexpr double LeftSide[4] = {0.0, 0.30, 0.22, 0.55};
+constexpr double RightSide[4] = {0.78, 0.30, 1.0, 0.55};
+// Light, shade and the ground's pattern move a colour this far at most in any channel.
+constexpr int LitTolerance = 48;
+constexpr double LeastSky = 0.5, LeastField = 0.6, LeastProps = 0.05, LeastBetweenWorlds = 0.3;
+
+bool Within(Rgb p, Rgb c, int tolerance) {
+    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
+}
+
+/// True when `p` is within `tolerance` of a colour of the gradient from `a` to `b`.
+bool OnGradient(Rgb p, Rgb a, Rgb b, int tolerance) {
+    const double d[3] = {double(b.r - a.r), double(b.g - a.g), double(b.b - a.b)};
+    const double q[3] = {double(p.r - a.r), double(p.g - a.g), double(p.b - a.b)};
+    const double length = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    const double t = length > 0.0 ? std::clamp((q[0] * d[0] + q[1] * d[1] + q[2] * d[2]) / length, 0.0, 1.0) : 0.0;
+    const auto at = [&](int i, int base) { return static_cast<int>(base + t * d[i] + 0.5); };
+    return Within(p, {at(0, a.r), at(1, a.g), at(2, a.b)}, tolerance);
+}
+
+/// Checks that `picture`, the screenshot of the world page `looks` names, shows its sky, field and props.
+bool ShowsItsWorld(const Picture& picture, const WorldLooks& looks) {
+    const std::string name = looks.file;
+    const auto ground = [&looks](Rgb p) { return Within(p, looks.field, LitTolerance) || Within(p, looks.surroundings, LitTolerance); };
+    const double sky = ShareIn(picture, SkyBand, [&looks](Rgb p) { return OnGradient(p, looks.skyTop, looks.skyHorizon, 24); });
+    const double field = ShareIn(picture, NearField, [&looks](Rgb p) { return Within(p, looks.field, LitTolerance); });
+    const double left = ShareIn(picture, LeftSide, [&ground](Rgb p) { return !ground(p); });
+    const double right = ShareIn(picture, RightSide, [&ground](Rgb p) { return !ground(p); });
+    std::printf("%s: %.1f%% sky under the header, %.1f%% field colour near the camera, %.1f%% and %.1f%% props beside the field\n",
+                name.c_str(), 100.0 * sky, 100.0 * field, 100.0 * left, 100.0 * right);
+    bool ok = Check(sky >= LeastSky, (name + " shows its sky").c_str());
+    ok &= Check(field >= LeastField, (name + " shows its field").c_str());
+    return ok & Check(left >= LeastProps && right >= LeastProps, (name + " shows props on both sides").c_str());
+}
+
 struct Shot {
     std::string name;
     Picture picture;
@@ -199,6 +253,21 @@ int main(int argc, char** argv) {
             ok &= ShowsItsDialog(shot.name, shot.picture, looks);
         }
         ok &= Check(found, (std::string(looks.file) + " was taken").c_str());
+    }
+    std::vector<const Shot*> worlds;
+    for (const WorldLooks& looks : WorldPages) {
+        const auto shot = std::find_if(shots.begin(), shots.end(), [&looks](const Shot& s) { return s.name == looks.file; });
+        if (!Check(shot != shots.end(), (std::string(looks.file) + " was taken").c_str())) {
+            ok = false;
+            continue;
+        }
+        ok &= ShowsItsWorld(shot->picture, looks);
+        for (const Shot* other : worlds) {
+            const double apart = DifferentShare(other->picture, shot->picture);
+            std::printf("%s and %s differ in %.1f%% of their pixels\n", other->name.c_str(), shot->name.c_str(), 100.0 * apart);
+            ok &= Check(apart >= LeastBetweenWorlds, (shot->name + " looks unlike " + other->name).c_str());
+        }
+        worlds.push_back(&*shot);
     }
     ok &= CheckShot(shots, "FrameworkVideo.png", ShowsTheClip);
     ok &= CheckShot(shots, "FrameworkAnimations.png", ShowsItsAnimations);
