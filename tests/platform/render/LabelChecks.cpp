@@ -37,7 +37,7 @@ const std::vector<Screen>& Screens() {
           {"tagline", 60, 407, 660, 457, Muted},
           {"PLAY", 190, 635, 530, 715, White}}},
         {"play",
-         {{"Level N", 75, 40, 275, 92, White}, {"RUNNERS LEFT", 270, 40, 520, 92, White}, {"runners left count", 545, 40, 655, 92, Gold}}},
+         {{"Level N", 75, 40, 275, 92, White}, {"RUNNERS LEFT", 265, 40, 495, 92, White}, {"runners left count", 495, 40, 665, 92, Gold}}},
         {"complete",
          {{"Level N complete", 60, 144, 660, 240, Ink},
           {"experience", 160, 236, 560, 300, Deep},
