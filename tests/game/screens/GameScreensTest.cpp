@@ -200,3 +200,24 @@ TEST_F(GameScreens, TheButtonsPulseSlowlyAndPressInOnTheirFace) {
     EXPECT_LT(face.GetTransform().LocalScale().x, 1.0f);
     EXPECT_NE(face.GetComponent<Image>()->TintColor(), Color::White()) << "the pressed colour";
 }
+
+// The play screen's texts stay whole with the widest values they show: a
+// three-digit crowd (the largest stage has over a hundred runners) and a
+// two-digit level. Wrapped and cut at their boxes' edges, so a text that
+// needs a second line, or spills past its box, shows as cut.
+TEST_F(GameScreens, ThePlayScreensTextsStayWholeWithThreeDigitCrowds) {
+    StartPlaying();
+    Find("Play/Count").GetComponent<Text>()->SetText("888 / 888");
+    Find("Play/Hud/Level").GetComponent<Text>()->SetText("Level 88");
+    for (const char* path : {"Play/Count", "Play/Hud/Level", "Play/Hud/Label"}) {
+        Text& text = *Find(path).GetComponent<Text>();
+        text.SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+        text.SetVerticalOverflow(VerticalWrapMode::Truncate);
+    }
+    Frames(1);
+    for (const char* path : {"Play/Count", "Play/Hud/Level", "Play/Hud/Label"}) {
+        Text& text = *Find(path).GetComponent<Text>();
+        text.Mesh();  // a headless frame lays out but builds no mesh
+        EXPECT_FALSE(text.Cut()) << path << " \"" << text.GetText() << "\" does not fit its box";
+    }
+}
