@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/common/CaseName.h"
+#include "tests/common/NamespaceChild.h"
 #include "tests/common/WebSceneFixture.h"
-#include "tests/platform/web/HangingResolver.h"
 
 namespace {
 
@@ -201,7 +201,7 @@ double SecondsOf(Action&& action) {
 // more); neither a cancel nor the client's close may wait for it. The bound is
 // a sanity check far above a frame, not a measure (bench_data has the figure).
 TEST(WebClientHangingLookup, CancellingAndClosingDoNotWaitForTheLookup) {
-    const Testing::HangingResolverOutcome outcome = Testing::WithHangingResolver([]() -> std::string {
+    const Testing::NamespaceOutcome outcome = Testing::WithHangingResolver([]() -> std::string {
         constexpr double Bound = 1.0;
         std::optional<Engine::EngineContext> context(std::in_place);
         WebClient& client = WebClient::Of(*context);

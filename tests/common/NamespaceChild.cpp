@@ -1,7 +1,6 @@
-#include "tests/platform/web/HangingResolver.h"
+#include "tests/common/NamespaceChild.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sched.h>
@@ -19,7 +18,7 @@
 namespace Testing {
 namespace {
 
-/// A child that cannot make its sandbox exits with this code; its text says why.
+/// A child that cannot be set up exits with this code; its text says why.
 constexpr int Unavailable = 2;
 
 void WriteAll(int fd, const std::string& text) {
@@ -31,59 +30,65 @@ void WriteAll(int fd, const std::string& text) {
     }
 }
 
-std::string Failed(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
-
 bool WriteFile(const char* path, const std::string& text) {
     std::ofstream file(path);
     file << text;
     return static_cast<bool>(file.flush());
 }
 
-/// Makes the namespaces, the loopback, the silent resolver and its resolv.conf; "" or why not.
-std::string MakeSandbox(const std::filesystem::path& resolvConf) {
+std::string MakeNamespaces(bool ownNetwork) {
     const uid_t uid = getuid();
     const gid_t gid = getgid();
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNET | CLONE_NEWNS) != 0) return Failed("unshare");
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS | (ownNetwork ? CLONE_NEWNET : 0)) != 0) return FailedStep("unshare");
     if (!WriteFile("/proc/self/setgroups", "deny") || !WriteFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
         !WriteFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
         return "cannot map the user into its namespace";
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return Failed("making the mounts private");
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return FailedStep("making the mounts private");
+    return "";
+}
 
+/// Raises the loopback and leaves a socket on 127.0.0.1:53 that no one reads
+/// (queries wait in its buffer, never answered), open until the child exits.
+std::string SilentResolver(const std::filesystem::path& resolvConf) {
     const int control = socket(AF_INET, SOCK_DGRAM, 0);
     ifreq loopback{};
     std::strncpy(loopback.ifr_name, "lo", IFNAMSIZ - 1);
-    if (control < 0 || ioctl(control, SIOCGIFFLAGS, &loopback) != 0) return Failed("reading the loopback");
+    if (control < 0 || ioctl(control, SIOCGIFFLAGS, &loopback) != 0) return FailedStep("reading the loopback");
     loopback.ifr_flags = static_cast<short>(loopback.ifr_flags | IFF_UP);
-    if (ioctl(control, SIOCSIFFLAGS, &loopback) != 0) return Failed("raising the loopback");
+    if (ioctl(control, SIOCSIFFLAGS, &loopback) != 0) return FailedStep("raising the loopback");
     close(control);
 
-    // Queries wait in this socket's buffer, read by no one and never answered;
-    // it stays open until the child exits.
     const int resolver = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(53);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (resolver < 0 || bind(resolver, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        return Failed("binding the silent resolver");
-
+        return FailedStep("binding the silent resolver");
     if (!WriteFile(resolvConf.c_str(), "nameserver 127.0.0.1\n")) return "cannot write " + resolvConf.string();
-    if (mount(resolvConf.c_str(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0) return Failed("mounting resolv.conf");
-    return "";
+    return BindMount(resolvConf, "/etc/resolv.conf");
 }
 
 }  // namespace
 
-HangingResolverOutcome WithHangingResolver(const std::function<std::string()>& check) {
-    const std::filesystem::path resolvConf =
-        std::filesystem::temp_directory_path() / ("hanging-resolver-" + std::to_string(getpid()) + ".conf");
+std::string FailedStep(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
+
+std::string BindMount(const std::string& source, const std::string& target) {
+    if (mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        return FailedStep(("mounting " + source + " over " + target).c_str());
+    return "";
+}
+
+NamespaceOutcome InNamespaces(bool ownNetwork, const std::function<std::string()>& setUp,
+                              const std::function<std::string()>& check) {
     int channel[2];
-    if (pipe(channel) != 0) return {false, Failed("pipe")};
+    if (pipe(channel) != 0) return {false, FailedStep("pipe")};
     const pid_t child = fork();
-    if (child < 0) return {false, Failed("fork")};
+    if (child < 0) return {false, FailedStep("fork")};
     if (child == 0) {
         close(channel[0]);
-        const std::string problem = MakeSandbox(resolvConf);
+        std::string problem = MakeNamespaces(ownNetwork);
+        if (problem.empty()) problem = setUp();
         WriteAll(channel[1], problem.empty() ? check() : problem);
         // No exit handlers: they belong to the parent's test run.
         _exit(problem.empty() ? 0 : Unavailable);
@@ -95,10 +100,17 @@ HangingResolverOutcome WithHangingResolver(const std::function<std::string()>& c
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    std::filesystem::remove(resolvConf);
     if (!WIFEXITED(status)) return {true, "the check's process did not exit normally (status " + std::to_string(status) + ")"};
     if (WEXITSTATUS(status) == Unavailable) return {false, text};
     return {true, text};
+}
+
+NamespaceOutcome WithHangingResolver(const std::function<std::string()>& check) {
+    const std::filesystem::path resolvConf =
+        std::filesystem::temp_directory_path() / ("silent-resolver-" + std::to_string(getpid()) + ".conf");
+    NamespaceOutcome outcome = InNamespaces(true, [&] { return SilentResolver(resolvConf); }, check);
+    std::filesystem::remove(resolvConf);
+    return outcome;
 }
 
 }  // namespace Testing
