@@ -54,6 +54,8 @@ public:
     std::span<const std::uint8_t> Bytes() const { return bytes; }
     /// A texture of the picture's size holding its pixels.
     [[nodiscard]] std::shared_ptr<Texture> ToTexture(std::string name) const;
+    /// The pixels bottom row first, as a texture holds them.
+    [[nodiscard]] std::vector<std::uint8_t> BottomRowFirst() const;
 
 private:
     /// The nearest byte to `channel` (clamped to 0..1) times 255.
