@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/graphics/Texture.h"
 #include "platform/graphics/paint/SourceOver.h"
 
 namespace Engine {
@@ -75,12 +74,6 @@ void Bitmap::BleedEdges() {
             for (std::size_t c = 0; c < 3; ++c) bytes[at + c] = static_cast<std::uint8_t>((sum[c] + visible / 2) / visible);
         }
     }
-}
-
-std::shared_ptr<Texture> Bitmap::ToTexture(std::string name) const {
-    auto texture = std::make_shared<Texture>(std::move(name), width, height);
-    if (width > 0 && height > 0) texture->WriteBlockTopDown(0, 0, width, height, bytes.data(), width * 4);
-    return texture;
 }
 
 std::vector<std::uint8_t> Bitmap::BottomRowFirst() const {
