@@ -55,6 +55,7 @@ TEST_F(VideoPlayerLibraryTest, FfmpegIsLoadedWithTheFirstVideoNotAtStart) {
 // A machine without FFmpeg, made by hiding its utility library (everything
 // else of FFmpeg needs it) in a mount namespace of the child's own.
 TEST_F(VideoPlayerLibraryTest, WithoutFfmpegAVideoFailsInOneLineThatSaysWhy) {
+    ASSERT_FALSE(avformatMappedAtStart) << "FFmpeg is linked into the program, which cannot start without it";
     const std::string hidden = LoaderPath(avutil);
     ASSERT_FALSE(hidden.empty()) << "the dynamic loader does not know " << avutil;
     const NamespaceOutcome outcome = InNamespaces(
