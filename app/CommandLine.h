@@ -58,7 +58,6 @@ struct ParseResult {
 /// earlier one. Values may not be empty; numbers must be in their option's range.
 /// The gallery plays no game: --autoplay, --stage, --no-ads and --house-ads-server do not go with it.
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
-std::string UsageText();
 
 /// The error for a --stage number outside 1..stageCount, the stages the content has.
 std::string StageOutOfRange(int stage, int stageCount);

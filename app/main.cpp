@@ -1,6 +1,7 @@
-// The sinkhole executable: parses the command line, sets up the engine and
-// runs the game scene (or the gallery) in a window when a display is there,
-// else headless (the gallery then lists its pages).
+// The game program, sinkhole-game, which the sinkhole command starts: parses
+// the command line, sets up the engine and runs the game scene (or the
+// gallery) in a window when a display is there, else headless (the gallery
+// then lists its pages).
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/ProgramTexts.h"
 #include "app/RunStop.h"
 #include "app/WindowRun.h"
 #include "app/gallery/GalleryStart.h"
@@ -54,7 +56,7 @@ int Run(const App::Options& options) {
         return 0;
     }
     if (options.version) {
-        std::printf("sinkhole %s\n", SINKHOLE_VERSION);
+        std::printf("%s", App::VersionText().c_str());
         return 0;
     }
 

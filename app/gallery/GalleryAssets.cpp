@@ -55,24 +55,29 @@ void RegisterAtlas(EngineContext& context) {
 
 /// Tiles whose hue runs left to right and lightness top to bottom, a white line
 /// along the top and left of each.
+/// Painted when first shown, as the atlases are.
 void RegisterTiles(EngineContext& context) {
-    constexpr int Tile = TileTexture / Tiles;
-    constexpr std::array<Color, Tiles> hues{{{239.0f / 255, 83.0f / 255, 80.0f / 255},
-                                             {1.0f, 183.0f / 255, 77.0f / 255},
-                                             {102.0f / 255, 187.0f / 255, 106.0f / 255},
-                                             {66.0f / 255, 165.0f / 255, 245.0f / 255}}};
-    Bitmap bitmap(TileTexture, TileTexture);
-    Painter painter(bitmap);
-    painter.Fill(Shape::RoundedRect({0, 0, TileTexture, TileTexture}, 0), Color::White());
-    for (int row = 0; row < Tiles; ++row) {
-        const float light = 1.0f - 0.22f * static_cast<float>(row);
-        for (int column = 0; column < Tiles; ++column) {
-            const Color& hue = hues[static_cast<std::size_t>(column)];
-            painter.Fill(Shape::RoundedRect({static_cast<float>(column * Tile + 1), static_cast<float>(row * Tile + 1), Tile - 1, Tile - 1}, 0),
-                         Color(hue.r * light, hue.g * light, hue.b * light));
+    const auto paint = [] {
+        constexpr int Tile = TileTexture / Tiles;
+        constexpr std::array<Color, Tiles> hues{{{239.0f / 255, 83.0f / 255, 80.0f / 255},
+                                                 {1.0f, 183.0f / 255, 77.0f / 255},
+                                                 {102.0f / 255, 187.0f / 255, 106.0f / 255},
+                                                 {66.0f / 255, 165.0f / 255, 245.0f / 255}}};
+        Bitmap bitmap(TileTexture, TileTexture);
+        Painter painter(bitmap);
+        painter.Fill(Shape::RoundedRect({0, 0, TileTexture, TileTexture}, 0), Color::White());
+        for (int row = 0; row < Tiles; ++row) {
+            const float light = 1.0f - 0.22f * static_cast<float>(row);
+            for (int column = 0; column < Tiles; ++column) {
+                const Color& hue = hues[static_cast<std::size_t>(column)];
+                painter.Fill(
+                    Shape::RoundedRect({static_cast<float>(column * Tile + 1), static_cast<float>(row * Tile + 1), Tile - 1, Tile - 1}, 0),
+                    Color(hue.r * light, hue.g * light, hue.b * light));
+            }
         }
-    }
-    AssetRegistry<Texture>::Of(context).Add("GalleryTiles", bitmap.ToTexture("GalleryTiles"));
+        return bitmap.BottomRowFirst();
+    };
+    AssetRegistry<Texture>::Of(context).Add("GalleryTiles", std::make_shared<Texture>("GalleryTiles", TileTexture, TileTexture, paint));
 }
 
 }  // namespace

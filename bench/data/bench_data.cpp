@@ -1,7 +1,8 @@
 // Cost of the web cache on the main thread: a cached picture shown (read,
 // check, decode of 512 x 512 into the texture; headless, so no GPU upload), a
-// cached text handed over, and what a frame costs while ten downloads trickle
-// in from a slow server on 127.0.0.1, against the same frame without them.
+// cached text handed over, what a frame costs while ten downloads trickle
+// in from a slow server on 127.0.0.1, against the same frame without them,
+// and cancelling a download whose name lookup has not answered yet.
 
 #include <benchmark/benchmark.h>
 
@@ -228,5 +229,27 @@ void BM_FrameWhileAnEndlessBodyStreams(benchmark::State& state) {
     state.counters["worst_ms"] = worst;
 }
 BENCHMARK(BM_FrameWhileAnEndlessBodyStreams)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+/// Cancelling a download while its name lookup runs, as a screen that closes
+/// does with the downloads it started: the time is the cancel's own. The name
+/// is a reserved one (".invalid"), so the lookup goes to the machine's resolver
+/// and is still out when the cancel comes, most of all where that resolver
+/// does not answer; "worst_ms" is the longest cancel.
+void BM_CancelDuringTheNameLookup(benchmark::State& state) {
+    BenchScene bench;
+    Engine::WebClient& web = Engine::WebClient::Of(bench.context);
+    double worst = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::WebRequest request = web.Get("https://lookup.sinkhole.invalid/list.txt");
+        web.PollFrame();  // the lookup starts
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        request.Release();
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_CancelDuringTheNameLookup)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

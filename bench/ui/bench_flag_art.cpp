@@ -1,6 +1,6 @@
 // Painting the identity service's country flags: every flag (96 x 64 pixels
-// each) into one atlas texture, as FlagArt::Register does for a session whose
-// content places the identity service (the gallery's).
+// each) into one atlas texture, as a session whose content places the
+// identity service (the gallery's) does when it first shows a flag.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,7 @@ namespace {
 void BM_PaintFlags(benchmark::State& state) {
     for (auto _ : state) {
         std::shared_ptr<Engine::SpriteAtlas> atlas = Quorvel::Standard::FlagArt::Paint();
-        benchmark::DoNotOptimize(atlas);
+        benchmark::DoNotOptimize(atlas->GetTexture()->Pixels().data());
     }
 }
 BENCHMARK(BM_PaintFlags)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,7 @@
-// Painting the framework's pictures at start-up: the whole Standard set
-// (eleven sprites, about 150 000 pixels with four soft shadows) into one
-// atlas texture, as StandardArt::Register does for every session. The start
-// of the application to its first frame has a budget of 300 ms; this is
-// meant to take a few of them.
+// Painting the framework's pictures: the whole Standard set (eleven sprites,
+// about 150 000 pixels with four soft shadows) into one atlas texture, as a
+// session does when it first shows one of them (StandardArt::Register only
+// lays the atlas out). This is meant to take a few milliseconds.
 //
 // BM_PaintRoundedPanel is one 256 x 256 rounded rectangle with its shadow:
 // the cost per pixel of a fill and of a blur, to see which one grows.
@@ -19,7 +18,7 @@ using namespace Engine;
 void BM_PaintStandardArt(benchmark::State& state) {
     for (auto _ : state) {
         std::shared_ptr<SpriteAtlas> atlas = Quorvel::Standard::StandardArt::Paint();
-        benchmark::DoNotOptimize(atlas);
+        benchmark::DoNotOptimize(atlas->GetTexture()->Pixels().data());
     }
 }
 BENCHMARK(BM_PaintStandardArt)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 #pragma once
 // The game's small pictures that screens fetch by name through the
-// framework's SpriteAtlasManager, painted in code at start-up (no picture
-// files): one sprite atlas "Previews" holding
+// framework's SpriteAtlasManager, painted in code (no picture files) when one
+// of them is first shown (AtlasBuilder): one sprite atlas "Previews" holding
 //
 //   00 .. 07          160 x 160: a runner's portrait on a round badge, one
 //                     colour per character (character previews).
@@ -30,9 +30,9 @@ public:
     /// Stages 1 .. StageCount have a thumbnail.
     static constexpr int StageCount = 10;
 
-    /// Paints every picture into a new atlas named AtlasName.
+    /// Every picture in a new atlas named AtlasName, painted when its pixels are first needed.
     [[nodiscard]] static std::shared_ptr<Engine::SpriteAtlas> Paint();
-    /// Paints the atlas and registers it and its sprites in `context` ("Previews/07"), replacing what was there.
+    /// Makes the atlas (Paint) and registers it and its sprites in `context` ("Previews/07"), replacing what was there.
     static std::shared_ptr<Engine::SpriteAtlas> Register(Engine::EngineContext& context);
 };
 

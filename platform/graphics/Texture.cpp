@@ -22,6 +22,23 @@ Texture::Texture(std::string textureName, int textureWidth, int textureHeight, T
       format(textureFormat),
       pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * static_cast<std::size_t>(BytesPerPixel())) {}
 
+Texture::Texture(std::string textureName, int textureWidth, int textureHeight, Painting texturePainting)
+    : name(std::move(textureName)),
+      width(std::max(0, textureWidth)),
+      height(std::max(0, textureHeight)),
+      format(TextureFormat::Rgba8),
+      painting(std::move(texturePainting)) {}
+
+void Texture::Realise() const {
+    if (!painting) return;
+    const Painting paint = std::move(painting);
+    painting = nullptr;
+    pixels = paint();
+    ENGINE_ASSERT(pixels.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u,
+                  "the painting of texture '" + name + "' made a picture of another size");
+    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
+}
+
 Result<std::shared_ptr<Texture>> Texture::Decode(std::span<const std::uint8_t> encoded, std::string name) {
     if (encoded.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return Error{"picture '" + name + "' is too large to decode"};
@@ -54,6 +71,7 @@ Result<void> Texture::LoadImage(std::span<const std::uint8_t> encoded, int maxSi
     }
     stbi_uc* decoded = stbi_load_from_memory(encoded.data(), size, &w, &h, &channels, 4);
     if (!decoded) return Error{std::string("the picture cannot be decoded: ") + stbi_failure_reason()};
+    painting = nullptr;
     width = w;
     height = h;
     format = TextureFormat::Rgba8;
@@ -73,6 +91,7 @@ Result<std::shared_ptr<Texture>> Texture::LoadFile(const std::filesystem::path& 
 
 std::span<const std::uint8_t> Texture::Pixel(int x, int y) const {
     ENGINE_ASSERT(x >= 0 && y >= 0 && x < width && y < height, "pixel outside texture '" + name + "'");
+    Realise();
     const std::size_t bpp = static_cast<std::size_t>(BytesPerPixel());
     const std::size_t offset = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * bpp;
     return std::span<const std::uint8_t>(pixels).subspan(offset, bpp);
@@ -81,6 +100,7 @@ std::span<const std::uint8_t> Texture::Pixel(int x, int y) const {
 void Texture::WriteBlockTopDown(int x, int y, int blockWidth, int blockHeight, const std::uint8_t* source, int sourceStride) {
     ENGINE_ASSERT(x >= 0 && y >= 0 && blockWidth >= 0 && blockHeight >= 0 && x + blockWidth <= width && y + blockHeight <= height,
                   "block outside texture '" + name + "'");
+    Realise();
     const std::size_t bpp = static_cast<std::size_t>(BytesPerPixel());
     const std::size_t rowBytes = static_cast<std::size_t>(blockWidth) * bpp;
     for (int row = 0; row < blockHeight; ++row) {
@@ -95,6 +115,7 @@ void Texture::WriteBlockTopDown(int x, int y, int blockWidth, int blockHeight, c
 
 void Texture::Grow(int newWidth, int newHeight) {
     ENGINE_ASSERT(newWidth >= width && newHeight >= height, "a texture only grows");
+    Realise();
     const std::size_t bpp = static_cast<std::size_t>(BytesPerPixel());
     std::vector<std::uint8_t> grown(static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight) * bpp);
     for (int row = 0; row < height; ++row) {

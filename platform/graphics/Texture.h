@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,6 +29,14 @@ public:
     /// A texture of the given size with every pixel zero.
     Texture(std::string name, int width, int height, TextureFormat format = TextureFormat::Rgba8);
 
+    /// Makes the pixels of a painted texture: width x height RGBA pixels, bottom row first.
+    using Painting = std::function<std::vector<std::uint8_t>()>;
+    /// An RGBA texture of the given size whose pixels `painting` makes when
+    /// they are first read or changed: a picture painted in code costs neither
+    /// the time to paint it nor its memory until something shows it. Its size
+    /// is known at once.
+    Texture(std::string name, int width, int height, Painting painting);
+
     /// Decodes an encoded picture (PNG, JPEG, ...) into an RGBA texture.
     static Result<std::shared_ptr<Texture>> Decode(std::span<const std::uint8_t> encoded, std::string name);
     /// Reads and decodes a picture file; the texture is named after the file's stem.
@@ -46,7 +55,10 @@ public:
     TextureFormat Format() const { return format; }
     int BytesPerPixel() const { return format == TextureFormat::Rgba8 ? 4 : 1; }
     /// All pixels, bottom row first, rows packed without padding.
-    std::span<const std::uint8_t> Pixels() const { return pixels; }
+    std::span<const std::uint8_t> Pixels() const {
+        Realise();
+        return pixels;
+    }
     /// The bytes of the pixel at (x, y), (0, 0) being the lower-left pixel.
     std::span<const std::uint8_t> Pixel(int x, int y) const;
 
@@ -62,11 +74,17 @@ public:
     std::uint64_t Version() const { return version; }
 
 private:
+    /// Makes the pixels of a painted texture that has not been painted yet.
+    void Realise() const;
+
     std::string name;
     int width;
     int height;
     TextureFormat format;
-    std::vector<std::uint8_t> pixels;
+    /// Empty until a painted texture is realised.
+    mutable std::vector<std::uint8_t> pixels;
+    /// The painting still to run; empty once the pixels are there.
+    mutable Painting painting;
     std::uint64_t version = 1;
 };
 

@@ -78,6 +78,11 @@ bool Configure(CURL* easy, WebTransfer& transfer, const WebSettings& settings, s
            curlOption(curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBodyBytes)),
                       "the size limit") &&
            curlOption(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L), "no signals") &&
+           // A transfer let go while its name lookup runs leaves the lookup's
+           // thread behind instead of joining it: a resolver that never answers
+           // would otherwise hold a cancel, or the client's close, for its
+           // whole timeout (seconds). The thread ends on its own, or with the process.
+           curlOption(curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L), "the quick exit") &&
            curlOption(curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, ""), "the encodings") &&
            curlOption(curl_easy_setopt(easy, CURLOPT_USERAGENT, "Sinkhole"), "the user agent") &&
            curlOption(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody), "the body writer") &&

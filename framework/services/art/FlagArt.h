@@ -2,8 +2,9 @@
 // Country flags painted in code (no picture files): one sprite atlas "Flags"
 // whose sprites are named by the English country name they show ("France",
 // "Cote d’Ivoire", "Reunion"), each 96 x 64 pixels (3:2). Painting them takes
-// several milliseconds, so only a context whose content names them (a title
-// that places the identity service, the gallery) registers them.
+// several milliseconds, so it waits until a flag is first shown (AtlasBuilder),
+// and only a context whose content names them (a title that places the
+// identity service, the gallery) registers them.
 // The flags are simplified to stripes, crosses, discs, stars and triangles;
 // emblems with fine detail are left out.
 
@@ -27,9 +28,9 @@ public:
 
     /// The country names that have a flag, in painting order.
     [[nodiscard]] static std::vector<std::string_view> Countries();
-    /// Paints every flag into a new atlas named AtlasName.
+    /// Every flag in a new atlas named AtlasName, painted when its pixels are first needed.
     [[nodiscard]] static std::shared_ptr<Engine::SpriteAtlas> Paint();
-    /// Paints the flags and registers the atlas (and its sprites as
+    /// Makes the flags (Paint) and registers the atlas (and its sprites as
     /// "Flags/<country>") in `context`. Do it before loading content that names them.
     static std::shared_ptr<Engine::SpriteAtlas> Register(Engine::EngineContext& context);
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The framework's pictures, painted in code at start-up (no picture files):
+// The framework's pictures, painted in code (no picture files) when one of
+// them is first shown (AtlasBuilder):
 // one sprite atlas "Standard" whose sprites content names as "Standard/<name>".
 // Colours are StandardPalette's. Sizes are in pixels, one canvas unit each
 // when an image is Sliced; "border" is the sprite's slicing border (left,
@@ -69,11 +70,12 @@ public:
                                                                   StarBorder, LogoMark, Blind,     Close,           Back,
                                                                   Dot,       SoundOn, SoundOff,    Settings,        Spinner};
 
-    /// Paints the whole set into a new atlas named AtlasName (a few milliseconds).
+    /// The whole set in a new atlas named AtlasName, its sprites measured at
+    /// once and painted when its pixels are first needed (a few milliseconds then).
     [[nodiscard]] static std::shared_ptr<Engine::SpriteAtlas> Paint();
-    /// Paints the set and registers the atlas and its sprites in `context`
-    /// under the names above, replacing what was registered there under them.
-    /// Do it before loading content that names them.
+    /// Makes the set (Paint) and registers the atlas and its sprites in
+    /// `context` under the names above, replacing what was registered there
+    /// under them. Do it before loading content that names them.
     static std::shared_ptr<Engine::SpriteAtlas> Register(Engine::EngineContext& context);
 };
 

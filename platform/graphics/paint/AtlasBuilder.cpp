@@ -60,13 +60,18 @@ std::shared_ptr<SpriteAtlas> AtlasBuilder::Build(const std::string& atlasName) c
     }
     const int height = rowTop + rowHeight;
 
-    Bitmap bitmap(width, height);
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        Painter painter(bitmap, cells[i].left, cells[i].top, pictures[i].width, pictures[i].height);
-        pictures[i].draw(painter);
-    }
-    bitmap.BleedEdges();
-    auto atlas = std::make_shared<SpriteAtlas>(atlasName, bitmap.ToTexture(atlasName));
+    // The pictures are painted when the texture's pixels are first needed (to
+    // show a sprite); the sprites, their sizes and borders are there at once.
+    const auto paint = [pictures = pictures, cells, width, height] {
+        Bitmap bitmap(width, height);
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            Painter painter(bitmap, cells[i].left, cells[i].top, pictures[i].width, pictures[i].height);
+            pictures[i].draw(painter);
+        }
+        bitmap.BleedEdges();
+        return bitmap.BottomRowFirst();
+    };
+    auto atlas = std::make_shared<SpriteAtlas>(atlasName, std::make_shared<Texture>(atlasName, width, height, paint));
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const Picture& picture = pictures[i];
         // The texture's rows run bottom up: a cell's bottom edge is counted from the bitmap's bottom.

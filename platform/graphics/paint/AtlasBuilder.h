@@ -2,9 +2,11 @@
 // Paints a set of pictures into one texture and cuts a sprite atlas from it.
 // Each picture is added with its size and a function that paints it; Build
 // packs them in rows, tallest first, with clear pixels between neighbours (so
-// bilinear sampling at one sprite's edge never reaches the next), hands each
-// function a painter confined to its picture's cell, then bleeds the edge
-// colours into the clear pixels and uploads the texture.
+// bilinear sampling at one sprite's edge never reaches the next) and cuts the
+// sprites. The painting waits until the texture's pixels are first needed
+// (Texture's painted form): it hands each function a painter confined to its
+// picture's cell, then bleeds the edge colours into the clear pixels. An atlas
+// that nothing shows is never painted.
 
 #include <functional>
 #include <memory>
@@ -27,8 +29,9 @@ public:
     /// `border` (in the picture's pixels) and `pivot` go to its sprite.
     void Add(std::string name, int width, int height, Draw draw, const RectOffset& border = {}, const Vec2& pivot = Vec2(0.5f));
 
-    /// Lays out and paints every picture added, in one texture named `atlasName`,
-    /// and returns the atlas with a sprite for each, in the order added.
+    /// Lays out every picture added in one texture named `atlasName`, painted
+    /// when its pixels are first needed, and returns the atlas with a sprite
+    /// for each, in the order added.
     [[nodiscard]] std::shared_ptr<SpriteAtlas> Build(const std::string& atlasName) const;
 
 private:

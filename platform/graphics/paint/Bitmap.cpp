@@ -1,8 +1,8 @@
 #include "platform/graphics/paint/Bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "platform/graphics/Texture.h"
 #include "platform/graphics/paint/SourceOver.h"
 
 namespace Engine {
@@ -76,10 +76,14 @@ void Bitmap::BleedEdges() {
     }
 }
 
-std::shared_ptr<Texture> Bitmap::ToTexture(std::string name) const {
-    auto texture = std::make_shared<Texture>(std::move(name), width, height);
-    if (width > 0 && height > 0) texture->WriteBlockTopDown(0, 0, width, height, bytes.data(), width * 4);
-    return texture;
+std::vector<std::uint8_t> Bitmap::BottomRowFirst() const {
+    std::vector<std::uint8_t> rows(bytes.size());
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(rows.data() + static_cast<std::size_t>(height - 1 - row) * rowBytes,
+                    bytes.data() + static_cast<std::size_t>(row) * rowBytes, rowBytes);
+    }
+    return rows;
 }
 
 }  // namespace Engine

@@ -3,13 +3,11 @@
 // premultiplied) alpha, every pixel transparent at first. Rows are stored top
 // row first and painting coordinates run right and down, as in picture files:
 // pixel (x, y) covers [x, x + 1) x [y, y + 1), its centre at (x + 0.5, y + 0.5).
-// Upload turns the rows the other way round for the texture, whose first row
-// is the bottom one.
+// BottomRowFirst turns the rows the other way round for a texture, whose first
+// row is the bottom one.
 
 #include <cstdint>
-#include <memory>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "platform/core/Assert.h"
@@ -17,8 +15,6 @@
 #include "platform/graphics/Color32.h"
 
 namespace Engine {
-
-class Texture;
 
 class Bitmap {
 public:
@@ -52,8 +48,9 @@ public:
 
     /// All pixels, top row first, four bytes each.
     std::span<const std::uint8_t> Bytes() const { return bytes; }
-    /// A texture of the picture's size holding its pixels.
-    [[nodiscard]] std::shared_ptr<Texture> ToTexture(std::string name) const;
+    /// The pixels bottom row first, as a texture holds them (the pixels of a
+    /// texture painted when first needed, Texture::Painting).
+    [[nodiscard]] std::vector<std::uint8_t> BottomRowFirst() const;
 
 private:
     /// The nearest byte to `channel` (clamped to 0..1) times 255.

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-extern "C" {
-#include <libavutil/dict.h>
-#include <libavutil/pixdesc.h>
-}
-
 namespace Engine::Ffmpeg {
 namespace {
 
@@ -17,14 +12,14 @@ constexpr int MaximumFailuresInARow = 64;
 }  // namespace
 
 Result<std::unique_ptr<VideoFile>> VideoFile::Open(const std::filesystem::path& file) {
-    QuietLibraryLog();
+    if (Result<void> started = Start(); !started) return Error{started.ErrorText()};
     std::unique_ptr<VideoFile> video(new VideoFile());
     if (Result<void> opened = video->OpenStream(file); !opened) return Error{opened.ErrorText()};
     return video;
 }
 
 VideoFile::~VideoFile() {
-    if (format) avformat_close_input(&format);
+    if (format) Api().avformat_close_input(&format);
 }
 
 Result<void> VideoFile::OpenStream(const std::filesystem::path& file) {
@@ -32,25 +27,25 @@ Result<void> VideoFile::OpenStream(const std::filesystem::path& file) {
     // the white list keeps nested references (playlists, references inside a
     // container) from leaving the local disk.
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    Api().av_dict_set(&options, "protocol_whitelist", "file", 0);
     const std::string address = "file:" + file.string();
-    int code = avformat_open_input(&format, address.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    int code = Api().avformat_open_input(&format, address.c_str(), nullptr, &options);
+    Api().av_dict_free(&options);
     if (code < 0) return Error{"cannot be opened: " + ErrorText(code)};
-    if ((code = avformat_find_stream_info(format, nullptr)) < 0) return Error{"has no readable streams: " + ErrorText(code)};
+    if ((code = Api().avformat_find_stream_info(format, nullptr)) < 0) return Error{"has no readable streams: " + ErrorText(code)};
 
     const AVCodec* decoder = nullptr;
-    streamIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    streamIndex = Api().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (streamIndex == AVERROR_DECODER_NOT_FOUND) return Error{"has a video stream in a format this build cannot decode"};
     if (streamIndex < 0) return Error{"holds no video stream"};
     AVStream* stream = format->streams[streamIndex];
 
-    codec.reset(avcodec_alloc_context3(decoder));
+    codec.reset(Api().avcodec_alloc_context3(decoder));
     if (!codec) return Error{"cannot be decoded: out of memory"};
-    if ((code = avcodec_parameters_to_context(codec.get(), stream->codecpar)) < 0)
+    if ((code = Api().avcodec_parameters_to_context(codec.get(), stream->codecpar)) < 0)
         return Error{"cannot be decoded: " + ErrorText(code)};
     codec->thread_count = 1;
-    if ((code = avcodec_open2(codec.get(), decoder, nullptr)) < 0) return Error{"cannot be decoded: " + ErrorText(code)};
+    if ((code = Api().avcodec_open2(codec.get(), decoder, nullptr)) < 0) return Error{"cannot be decoded: " + ErrorText(code)};
 
     width = codec->width;
     height = codec->height;
@@ -60,13 +55,13 @@ Result<void> VideoFile::OpenStream(const std::filesystem::path& file) {
                      std::to_string(MaximumSide) + " on a side)"};
     if (Result<void> complete = CheckComplete(); !complete) return complete;
 
-    const AVRational rate = av_guess_frame_rate(format, stream, nullptr);
+    const AVRational rate = Api().av_guess_frame_rate(format, stream, nullptr);
     if (rate.num > 0 && rate.den > 0) frameDuration = av_q2d(av_inv_q(rate));
     timeBase = av_q2d(stream->time_base);
     startPts = stream->start_time;
 
-    packet.reset(av_packet_alloc());
-    picture.reset(av_frame_alloc());
+    packet.reset(Api().av_packet_alloc());
+    picture.reset(Api().av_frame_alloc());
     if (!packet || !picture) return Error{"cannot be decoded: out of memory"};
     return {};
 }
@@ -75,13 +70,13 @@ Result<void> VideoFile::CheckComplete() const {
     // A container with an index (MP4, MOV, Matroska ...) says where each
     // picture lies. One that points past the end of the file was cut short, as
     // an interrupted download is: it would play a part and then stop or loop early.
-    const std::int64_t size = format->pb ? avio_size(format->pb) : -1;
+    const std::int64_t size = format->pb ? Api().avio_size(format->pb) : -1;
     if (size <= 0) return {};
     AVStream* stream = format->streams[streamIndex];
     std::int64_t end = 0;
-    const int entries = avformat_index_get_entries_count(stream);
+    const int entries = Api().avformat_index_get_entries_count(stream);
     for (int i = 0; i < entries; ++i) {
-        if (const AVIndexEntry* entry = avformat_index_get_entry(stream, i)) end = std::max(end, entry->pos + entry->size);
+        if (const AVIndexEntry* entry = Api().avformat_index_get_entry(stream, i)) end = std::max(end, entry->pos + entry->size);
     }
     if (end > size)
         return Error{"is truncated: its index reaches byte " + std::to_string(end) + " of a file of " + std::to_string(size)};
@@ -90,11 +85,11 @@ Result<void> VideoFile::CheckComplete() const {
 
 VideoFile::Outcome VideoFile::DecodeNext(VideoFrame& frame) {
     while (true) {
-        int code = avcodec_receive_frame(codec.get(), picture.get());
+        int code = Api().avcodec_receive_frame(codec.get(), picture.get());
         if (code == 0) {
             failuresInARow = 0;
             const bool converted = Convert(*picture, frame);
-            av_frame_unref(picture.get());
+            Api().av_frame_unref(picture.get());
             return converted ? Outcome::Frame : Outcome::Failed;
         }
         if (code == AVERROR_EOF) return Outcome::End;
@@ -106,10 +101,10 @@ VideoFile::Outcome VideoFile::DecodeNext(VideoFrame& frame) {
         }
         if (draining) return Outcome::End;
 
-        code = av_read_frame(format, packet.get());
+        code = Api().av_read_frame(format, packet.get());
         if (code == AVERROR_EOF) {
             draining = true;
-            avcodec_send_packet(codec.get(), nullptr);
+            Api().avcodec_send_packet(codec.get(), nullptr);
             continue;
         }
         if (code < 0) {
@@ -117,16 +112,16 @@ VideoFile::Outcome VideoFile::DecodeNext(VideoFrame& frame) {
             return Outcome::Failed;
         }
         if (packet->stream_index == streamIndex) {
-            code = avcodec_send_packet(codec.get(), packet.get());
+            code = Api().avcodec_send_packet(codec.get(), packet.get());
             if (code < 0 && code != AVERROR(EAGAIN)) {
                 lastError = "a packet failed to decode: " + ErrorText(code);
                 if (++failuresInARow >= MaximumFailuresInARow) {
-                    av_packet_unref(packet.get());
+                    Api().av_packet_unref(packet.get());
                     return Outcome::Failed;
                 }
             }
         }
-        av_packet_unref(packet.get());
+        Api().av_packet_unref(packet.get());
     }
 }
 
@@ -136,16 +131,16 @@ bool VideoFile::Convert(const AVFrame& source, VideoFrame& frame) {
     frame.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     // A picture of another size than the stream's (a resolution change inside
     // the stream) is scaled to the stream's, so every frame fits the texture.
-    scaler.reset(sws_getCachedContext(scaler.release(), source.width, source.height, static_cast<AVPixelFormat>(source.format),
+    scaler.reset(Api().sws_getCachedContext(scaler.release(), source.width, source.height, static_cast<AVPixelFormat>(source.format),
                                       width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler) {
-        const char* name = av_get_pix_fmt_name(static_cast<AVPixelFormat>(source.format));
+        const char* name = Api().av_get_pix_fmt_name(static_cast<AVPixelFormat>(source.format));
         lastError = std::string("has pictures in a pixel format that cannot be converted: ") + (name ? name : "unknown");
         return false;
     }
     std::uint8_t* planes[4] = {frame.pixels.data(), nullptr, nullptr, nullptr};
     int strides[4] = {width * 4, 0, 0, 0};
-    sws_scale(scaler.get(), source.data, source.linesize, 0, source.height, planes, strides);
+    Api().sws_scale(scaler.get(), source.data, source.linesize, 0, source.height, planes, strides);
 
     std::int64_t pts = source.best_effort_timestamp;
     double time;
@@ -164,9 +159,9 @@ bool VideoFile::Convert(const AVFrame& source, VideoFrame& frame) {
 
 Result<void> VideoFile::Rewind() {
     const std::int64_t target = startPts == AV_NOPTS_VALUE ? 0 : startPts;
-    const int code = av_seek_frame(format, streamIndex, target, AVSEEK_FLAG_BACKWARD);
+    const int code = Api().av_seek_frame(format, streamIndex, target, AVSEEK_FLAG_BACKWARD);
     if (code < 0) return Error{"cannot go back to its start: " + ErrorText(code)};
-    avcodec_flush_buffers(codec.get());
+    Api().avcodec_flush_buffers(codec.get());
     draining = false;
     lastTime = -1.0;
     return {};

@@ -1,12 +1,14 @@
 #include "platform/web/WebClient.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "tests/common/CaseName.h"
+#include "tests/common/NamespaceChild.h"
 #include "tests/common/WebSceneFixture.h"
 
 namespace {
@@ -185,6 +187,43 @@ TEST(WebClientLifetime, WithNoActiveContextARequestFailsAtOnce) {
     EXPECT_TRUE(request.Done());
     EXPECT_FALSE(request.Succeeded());
     EXPECT_NE(request.ErrorText().find("no engine context"), std::string::npos);
+}
+
+/// Seconds `action` took.
+template <typename Action>
+double SecondsOf(Action&& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A resolver that never answers holds a lookup for its whole timeout (5 s and
+// more); neither a cancel nor the client's close may wait for it. The bound is
+// a sanity check far above a frame, not a measure (bench_data has the figure).
+TEST(WebClientHangingLookup, CancellingAndClosingDoNotWaitForTheLookup) {
+    const Testing::NamespaceOutcome outcome = Testing::WithHangingResolver([]() -> std::string {
+        constexpr double Bound = 1.0;
+        std::optional<Engine::EngineContext> context(std::in_place);
+        WebClient& client = WebClient::Of(*context);
+        WebRequest cancelled = client.Get("https://lookup.sinkhole.test/list.txt");
+        WebRequest closed = client.Get("https://lookup.sinkhole.test/other.txt");
+        for (int frame = 0; frame < 30; ++frame) {
+            client.PollFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (cancelled.Done()) return "the lookup did not hang: " + cancelled.ErrorText();
+
+        std::string failures;
+        if (const double took = SecondsOf([&] { cancelled.Release(); }); took > Bound)
+            failures += "cancelling took " + std::to_string(took) + " s; ";
+        if (client.InFlight() != 1) failures += std::to_string(client.InFlight()) + " transfers run after the cancel; ";
+        if (const double took = SecondsOf([&] { context.reset(); }); took > Bound)
+            failures += "closing the client took " + std::to_string(took) + " s; ";
+        if (closed.ErrorText() != "the web client has closed") failures += "the open request: " + closed.ErrorText() + "; ";
+        return failures;
+    });
+    if (!outcome.ran) GTEST_SKIP() << "no namespaces for a silent resolver here: " << outcome.text;
+    EXPECT_EQ(outcome.text, "");
 }
 
 }  // namespace

@@ -74,3 +74,28 @@ TEST(AtlasBuilder, ABorderThatDoesNotFitIsAProgrammerError) {
     builder.Add("Narrow", 10, 10, Flat({1, 1, 1, 1}, {1, 1, 1, 1}), RectOffset{6, 5, 0, 0});
     EXPECT_THROW((void)builder.Build("Sheet"), Testing::AssertionFailure);
 }
+
+TEST(AtlasBuilder, PaintsOnlyWhenThePixelsAreFirstNeeded) {
+    int paintings = 0;
+    const AtlasBuilder::Draw paintRed = Flat({1, 0, 0, 1}, {1, 0, 0, 1});
+    AtlasBuilder builder;
+    builder.Add("Red", 20, 10, [&paintings, paintRed](Painter& painter) {
+        ++paintings;
+        paintRed(painter);
+    }, RectOffset{4, 4, 2, 2});
+    const std::shared_ptr<SpriteAtlas> atlas = builder.Build("Sheet");
+    // The sprite can be measured and laid out unpainted.
+    const Sprite& sprite = *atlas->GetSprite("Red");
+    EXPECT_EQ(sprite.TextureRect().size, Vec2(20, 10));
+    EXPECT_EQ(sprite.Border().left, 4.0f);
+    EXPECT_GT(atlas->GetTexture()->Width(), 20);
+    EXPECT_EQ(paintings, 0);
+
+    const Texture& texture = *atlas->GetTexture();
+    const std::uint64_t version = texture.Version();
+    EXPECT_EQ(texture.Pixels().size(), static_cast<std::size_t>(texture.Width() * texture.Height() * 4));
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(texture.Pixel(static_cast<int>(sprite.TextureRect().Min().x), static_cast<int>(sprite.TextureRect().Min().y))[0], 255);
+    EXPECT_EQ(paintings, 1) << "painted once";
+    EXPECT_EQ(texture.Version(), version) << "a renderer that uploads the texture sees one picture";
+}

@@ -9,7 +9,7 @@ TEST(Bitmap, UploadsWithItsTopRowOnTop) {
     Bitmap bitmap(3, 2);
     bitmap.Set(0, 0, {250, 10, 20, 255});
     bitmap.Set(2, 1, {5, 6, 7, 8});
-    const std::shared_ptr<Texture> texture = bitmap.ToTexture("Picture");
+    const auto texture = std::make_shared<Texture>("Picture", 3, 2, [&bitmap] { return bitmap.BottomRowFirst(); });
     ASSERT_EQ(texture->Width(), 3);
     ASSERT_EQ(texture->Height(), 2);
     EXPECT_EQ(texture->Name(), "Picture");
