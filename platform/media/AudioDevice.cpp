@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -173,6 +174,9 @@ void AudioDevice::FadeOut() {
     OutputMeter& meter = Meter();
     // Nothing playing and nothing in the last buffer: there is nothing to cut.
     if (meter.fade.Done() || (Mix_Playing(-1) == 0 && meter.lastBufferSilent.load(std::memory_order_relaxed))) return;
+    // SDL's dummy driver plays nothing anyone hears: no click to soften, so
+    // closing it does not wait for a fade.
+    if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string_view(driver) == "dummy") return;
     meter.fade.Start(static_cast<int>(FadeOutSeconds * static_cast<float>(meter.frequency)));
     // The fade runs on the audio thread; a few buffers are enough unless the
     // output has stopped asking for sound, which the time limit covers.
