@@ -94,6 +94,7 @@ public:
         outline->SetPathCount(2);
         outline->SetPath(0, Stage::Outline());
         auto* holed = holedGround.AddComponent<MeshCollider>();
+        holed->SetCompactFlat(true);
 
         SceneObject& hole = scene.CreateObject("Hole");
         auto* trigger = hole.AddComponent<CylinderCollider>();
@@ -154,6 +155,6 @@ void BM_StageScenario(benchmark::State& state) {
     state.counters["resets"] = benchmark::Counter(double(resets), benchmark::Counter::kAvgIterations);
     state.counters["entries"] = benchmark::Counter(double(entries), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_StageScenario)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageScenario)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/physics/bullet/MeshShapeBuilder.h"
 
+#include <algorithm>
+#include <array>
+
 #include <LinearMath/btConvexHullComputer.h>
 
 #include "platform/physics/bullet/BulletConversions.h"
@@ -12,6 +15,10 @@ namespace {
 // radius that shrinking it by the margin may take.
 constexpr btScalar DefaultMargin = 0.04f;
 constexpr btScalar ShrinkClamp = 0.25f;
+// How deep the solid pieces of a flat mesh reach behind its surface (metres):
+// deep enough that a body landing on it at speed is pushed back out on top,
+// shallow enough that one falling through an opening beside it clears it soon.
+constexpr btScalar PieceThickness = 0.5f;
 
 void AddTriangles(const std::vector<Vec3>& vertices, const std::vector<MeshTriangle>& triangles, BuiltShape& out) {
     out.meshVertices.reserve(vertices.size());
@@ -20,17 +27,72 @@ void AddTriangles(const std::vector<Vec3>& vertices, const std::vector<MeshTrian
     for (const MeshTriangle& t : triangles) out.meshIndices.insert(out.meshIndices.end(), {int(t[0]), int(t[1]), int(t[2])});
 }
 
+// The convex hull of `points`, shrunk by the collision margin Bullet adds
+// around a hull so that the surface that collides is the points' own. A flat
+// hull cannot shrink (the clamp keeps a quarter of its inner radius) and keeps
+// the margin outside it.
+std::unique_ptr<btConvexHullShape> Hull(const Vec3* points, int count) {
+    auto hull = std::make_unique<btConvexHullShape>();
+    btConvexHullComputer computer;
+    const btScalar shrunk = computer.compute(&points[0].x, int(sizeof(Vec3)), count, DefaultMargin, ShrinkClamp);
+    if (shrunk > 0) {
+        for (int i = 0; i < computer.vertices.size(); ++i) hull->addPoint(computer.vertices[i], false);
+        hull->setMargin(shrunk);
+    } else {
+        for (int i = 0; i < count; ++i) hull->addPoint(ToBullet(points[i]), false);
+    }
+    hull->recalcLocalAabb();
+    return hull;
+}
+
+// A piece as a solid reaching PieceThickness behind the surface: a box for
+// an axis-aligned rectangle (Bullet's box-box test is the cheapest there is),
+// else a prism.
+void AddPiece(const FlatPiece& piece, const Vec3& normal, btCompoundShape& compound, BuiltShape& out) {
+    const Vec3 depth = normal * PieceThickness;
+    if (piece.axisRectangle) {
+        Vec3 low = piece.corners[0], high = low;
+        for (int i = 1; i < piece.cornerCount; ++i) {
+            low = glm::min(low, piece.corners[std::size_t(i)]);
+            high = glm::max(high, piece.corners[std::size_t(i)]);
+        }
+        const Vec3 half = 0.5f * (high - low) + 0.5f * glm::abs(depth);
+        auto box = std::make_unique<btBoxShape>(ToBullet(half));
+        // setMargin keeps the outer size; a thin piece needs a thinner margin.
+        box->setMargin(std::min(DefaultMargin, std::min({half.x, half.y, half.z})));
+        compound.addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(0.5f * (low + high) - 0.5f * depth)), box.get());
+        out.children.push_back(std::move(box));
+        return;
+    }
+    std::array<Vec3, 8> points;
+    for (int i = 0; i < piece.cornerCount; ++i) {
+        points[std::size_t(i)] = piece.corners[std::size_t(i)];
+        points[std::size_t(i + piece.cornerCount)] = piece.corners[std::size_t(i)] - depth;
+    }
+    auto hull = Hull(points.data(), 2 * piece.cornerCount);
+    compound.addChildShape(btTransform::getIdentity(), hull.get());
+    out.children.push_back(std::move(hull));
+}
+
+// A flat mesh as a compound of solid convex pieces under its surface; false
+// when the mesh is not flat.
+bool BuildPieces(const std::vector<Vec3>& vertices, const std::vector<MeshTriangle>& triangles, BuiltShape& out) {
+    std::vector<FlatPiece> pieces;
+    Vec3 normal;
+    if (!FlatSurfaceCut::Pieces(vertices, triangles, pieces, normal)) return false;
+    if (pieces.empty()) return true;
+    auto compound = std::make_unique<btCompoundShape>(true, int(pieces.size()));
+    for (const FlatPiece& piece : pieces) AddPiece(piece, normal, *compound, out);
+    out.shape = std::move(compound);
+    return true;
+}
+
 }  // namespace
 
 void MeshShapeBuilder::BuildStatic(const std::vector<Vec3>& vertices, const std::vector<MeshTriangle>& triangles,
                                    bool compactFlat, BuiltShape& out) {
-    std::vector<Vec3> cutVertices;
-    std::vector<MeshTriangle> cutTriangles;
-    if (compactFlat && FlatSurfaceCut::Run(vertices, triangles, cutVertices, cutTriangles)) {
-        AddTriangles(cutVertices, cutTriangles, out);
-    } else {
-        AddTriangles(vertices, triangles, out);
-    }
+    if (compactFlat && BuildPieces(vertices, triangles, out)) return;
+    AddTriangles(vertices, triangles, out);
     if (out.meshIndices.empty()) return;
     out.meshArrays = std::make_unique<btTriangleIndexVertexArray>(
         int(out.meshIndices.size() / 3), out.meshIndices.data(), int(3 * sizeof(int)), int(out.meshVertices.size()),
@@ -41,22 +103,7 @@ void MeshShapeBuilder::BuildStatic(const std::vector<Vec3>& vertices, const std:
 }
 
 void MeshShapeBuilder::BuildConvex(const std::vector<Vec3>& vertices, BuiltShape& out) {
-    auto hull = std::make_unique<btConvexHullShape>();
-    // Bullet adds its collision margin around a hull: the hull is shrunk by
-    // the margin first, so that the surface that collides is the mesh's own.
-    // A flat hull cannot shrink (the clamp keeps a quarter of its inner radius)
-    // and keeps the margin outside it.
-    btConvexHullComputer computer;
-    const btScalar shrunk =
-        computer.compute(&vertices[0].x, int(sizeof(Vec3)), int(vertices.size()), DefaultMargin, ShrinkClamp);
-    if (shrunk > 0) {
-        for (int i = 0; i < computer.vertices.size(); ++i) hull->addPoint(computer.vertices[i], false);
-        hull->setMargin(shrunk);
-    } else {
-        for (const Vec3& v : vertices) hull->addPoint(ToBullet(v), false);
-    }
-    hull->recalcLocalAabb();
-    out.shape = std::move(hull);
+    out.shape = Hull(vertices.data(), int(vertices.size()));
 }
 
 }  // namespace Engine::PhysicsInternal
