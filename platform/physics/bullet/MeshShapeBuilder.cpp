@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <LinearMath/btConvexHullComputer.h>
 
 #include "platform/physics/bullet/BulletConversions.h"
@@ -15,10 +16,11 @@ namespace {
 // radius that shrinking it by the margin may take.
 constexpr btScalar DefaultMargin = 0.04f;
 constexpr btScalar ShrinkClamp = 0.25f;
-// How deep the solid pieces of a flat mesh reach behind its surface (metres):
-// deep enough that a body landing on it at speed is pushed back out on top,
-// shallow enough that one falling through an opening beside it clears it soon.
-constexpr btScalar PieceThickness = 0.5f;
+// How deep the boxes of a flat mesh's rectangles reach behind its surface
+// (metres). A body cut by the surface is pushed out on the side its centre is
+// on, as by a triangle, only when the box is thin: a deeper one would lift a
+// body that has half fallen through an opening when the opening closes.
+constexpr btScalar PieceThickness = 0.01f;
 
 void AddTriangles(const std::vector<Vec3>& vertices, const std::vector<MeshTriangle>& triangles, BuiltShape& out) {
     out.meshVertices.reserve(vertices.size());
@@ -45,9 +47,9 @@ std::unique_ptr<btConvexHullShape> Hull(const Vec3* points, int count) {
     return hull;
 }
 
-// A piece as a solid reaching PieceThickness behind the surface: a box for
-// an axis-aligned rectangle (Bullet's box-box test is the cheapest there is),
-// else a prism.
+// A piece as part of a compound: an axis-aligned rectangle as a box reaching
+// PieceThickness behind the surface (Bullet's box-box test is the cheapest
+// there is), any other piece as its triangles.
 void AddPiece(const FlatPiece& piece, const Vec3& normal, btCompoundShape& compound, BuiltShape& out) {
     const Vec3 depth = normal * PieceThickness;
     if (piece.axisRectangle) {
@@ -64,18 +66,18 @@ void AddPiece(const FlatPiece& piece, const Vec3& normal, btCompoundShape& compo
         out.children.push_back(std::move(box));
         return;
     }
-    std::array<Vec3, 8> points;
-    for (int i = 0; i < piece.cornerCount; ++i) {
-        points[std::size_t(i)] = piece.corners[std::size_t(i)];
-        points[std::size_t(i + piece.cornerCount)] = piece.corners[std::size_t(i)] - depth;
+    // The other pieces keep the surface's own zero thickness, as the triangles
+    // of a mesh do: a body at an opening's edge meets what it met before.
+    for (int i = 1; i + 1 < piece.cornerCount; ++i) {
+        auto triangle = std::make_unique<btTriangleShape>(ToBullet(piece.corners[0]), ToBullet(piece.corners[std::size_t(i)]),
+                                                          ToBullet(piece.corners[std::size_t(i + 1)]));
+        triangle->setMargin(0);
+        compound.addChildShape(btTransform::getIdentity(), triangle.get());
+        out.children.push_back(std::move(triangle));
     }
-    auto hull = Hull(points.data(), 2 * piece.cornerCount);
-    compound.addChildShape(btTransform::getIdentity(), hull.get());
-    out.children.push_back(std::move(hull));
 }
 
-// A flat mesh as a compound of solid convex pieces under its surface; false
-// when the mesh is not flat.
+// A flat mesh as a compound of its convex pieces; false when the mesh is not flat.
 bool BuildPieces(const std::vector<Vec3>& vertices, const std::vector<MeshTriangle>& triangles, BuiltShape& out) {
     std::vector<FlatPiece> pieces;
     Vec3 normal;
