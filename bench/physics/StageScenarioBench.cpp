@@ -94,6 +94,7 @@ public:
         outline->SetPathCount(2);
         outline->SetPath(0, Stage::Outline());
         auto* holed = holedGround.AddComponent<MeshCollider>();
+        // As every stage of the game sets it.
         holed->SetCompactFlat(true);
 
         SceneObject& hole = scene.CreateObject("Hole");
