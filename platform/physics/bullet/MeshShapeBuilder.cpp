@@ -1,9 +1,7 @@
 #include "platform/physics/bullet/MeshShapeBuilder.h"
 
 #include <algorithm>
-#include <array>
 
-#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <LinearMath/btConvexHullComputer.h>
 
 #include "platform/physics/bullet/BulletConversions.h"
@@ -29,62 +27,57 @@ void AddTriangles(const std::vector<Vec3>& vertices, const std::vector<MeshTrian
     for (const MeshTriangle& t : triangles) out.meshIndices.insert(out.meshIndices.end(), {int(t[0]), int(t[1]), int(t[2])});
 }
 
-// The convex hull of `points`, shrunk by the collision margin Bullet adds
-// around a hull so that the surface that collides is the points' own. A flat
-// hull cannot shrink (the clamp keeps a quarter of its inner radius) and keeps
-// the margin outside it.
-std::unique_ptr<btConvexHullShape> Hull(const Vec3* points, int count) {
-    auto hull = std::make_unique<btConvexHullShape>();
-    btConvexHullComputer computer;
-    const btScalar shrunk = computer.compute(&points[0].x, int(sizeof(Vec3)), count, DefaultMargin, ShrinkClamp);
-    if (shrunk > 0) {
-        for (int i = 0; i < computer.vertices.size(); ++i) hull->addPoint(computer.vertices[i], false);
-        hull->setMargin(shrunk);
-    } else {
-        for (int i = 0; i < count; ++i) hull->addPoint(ToBullet(points[i]), false);
-    }
-    hull->recalcLocalAabb();
-    return hull;
+// The shape of the triangles in `out`'s arrays. The plain (not quantized)
+// tree: for the few hundred triangles of a ground it builds in half the time,
+// and a rebuild happens on every hole move.
+std::unique_ptr<btBvhTriangleMeshShape> TriangleTree(BuiltShape& out) {
+    out.meshArrays = std::make_unique<btTriangleIndexVertexArray>(
+        int(out.meshIndices.size() / 3), out.meshIndices.data(), int(3 * sizeof(int)), int(out.meshVertices.size()),
+        &out.meshVertices[0][0], int(sizeof(btVector3)));
+    return std::make_unique<btBvhTriangleMeshShape>(out.meshArrays.get(), false);
 }
 
-// A piece as part of a compound: an axis-aligned rectangle as a box reaching
-// PieceThickness behind the surface (Bullet's box-box test is the cheapest
-// there is), any other piece as its triangles.
-void AddPiece(const FlatPiece& piece, const Vec3& normal, btCompoundShape& compound, BuiltShape& out) {
-    const Vec3 depth = normal * PieceThickness;
-    if (piece.axisRectangle) {
-        Vec3 low = piece.corners[0], high = low;
-        for (int i = 1; i < piece.cornerCount; ++i) {
-            low = glm::min(low, piece.corners[std::size_t(i)]);
-            high = glm::max(high, piece.corners[std::size_t(i)]);
-        }
-        const Vec3 half = 0.5f * (high - low) + 0.5f * glm::abs(depth);
-        auto box = std::make_unique<btBoxShape>(ToBullet(half));
-        // setMargin keeps the outer size; a thin piece needs a thinner margin.
-        box->setMargin(std::min(DefaultMargin, std::min({half.x, half.y, half.z})));
-        compound.addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(0.5f * (low + high) - 0.5f * depth)), box.get());
-        out.children.push_back(std::move(box));
-        return;
+// An axis-aligned rectangle as a box reaching PieceThickness behind the surface.
+std::unique_ptr<btBoxShape> RectangleBox(const FlatPiece& piece, const Vec3& depth, btTransform& placement) {
+    Vec3 low = piece.corners[0], high = low;
+    for (int i = 1; i < piece.cornerCount; ++i) {
+        low = glm::min(low, piece.corners[std::size_t(i)]);
+        high = glm::max(high, piece.corners[std::size_t(i)]);
     }
-    // The other pieces keep the surface's own zero thickness, as the triangles
-    // of a mesh do: a body at an opening's edge meets what it met before.
-    for (int i = 1; i + 1 < piece.cornerCount; ++i) {
-        auto triangle = std::make_unique<btTriangleShape>(ToBullet(piece.corners[0]), ToBullet(piece.corners[std::size_t(i)]),
-                                                          ToBullet(piece.corners[std::size_t(i + 1)]));
-        triangle->setMargin(0);
-        compound.addChildShape(btTransform::getIdentity(), triangle.get());
-        out.children.push_back(std::move(triangle));
-    }
+    const Vec3 half = 0.5f * (high - low) + 0.5f * glm::abs(depth);
+    auto box = std::make_unique<btBoxShape>(ToBullet(half));
+    // setMargin keeps the outer size; a thin piece needs a thinner margin.
+    box->setMargin(std::min(DefaultMargin, std::min({half.x, half.y, half.z})));
+    placement = btTransform(btQuaternion::getIdentity(), ToBullet(0.5f * (low + high) - 0.5f * depth));
+    return box;
 }
 
-// A flat mesh as a compound of its convex pieces; false when the mesh is not flat.
+// A flat mesh as a compound: each axis-aligned rectangle among its pieces a
+// box (Bullet's box-box test is the cheapest there is), the other pieces
+// together one triangle mesh of zero thickness, as the mesh was: a body at an
+// opening's edge meets what it met before. False when the mesh is not flat.
 bool BuildPieces(const std::vector<Vec3>& vertices, const std::vector<MeshTriangle>& triangles, BuiltShape& out) {
     std::vector<FlatPiece> pieces;
     Vec3 normal;
     if (!FlatSurfaceCut::Pieces(vertices, triangles, pieces, normal)) return false;
     if (pieces.empty()) return true;
     auto compound = std::make_unique<btCompoundShape>(true, int(pieces.size()));
-    for (const FlatPiece& piece : pieces) AddPiece(piece, normal, *compound, out);
+    const Vec3 depth = normal * PieceThickness;
+    for (const FlatPiece& piece : pieces) {
+        if (piece.axisRectangle) {
+            btTransform placement;
+            out.children.push_back(RectangleBox(piece, depth, placement));
+            compound->addChildShape(placement, out.children.back().get());
+            continue;
+        }
+        const int base = int(out.meshVertices.size());
+        for (int i = 0; i < piece.cornerCount; ++i) out.meshVertices.push_back(ToBullet(piece.corners[std::size_t(i)]));
+        for (int i = 1; i + 1 < piece.cornerCount; ++i) out.meshIndices.insert(out.meshIndices.end(), {base, base + i, base + i + 1});
+    }
+    if (!out.meshIndices.empty()) {
+        out.children.push_back(TriangleTree(out));
+        compound->addChildShape(btTransform::getIdentity(), out.children.back().get());
+    }
     out.shape = std::move(compound);
     return true;
 }
@@ -96,16 +89,26 @@ void MeshShapeBuilder::BuildStatic(const std::vector<Vec3>& vertices, const std:
     if (compactFlat && BuildPieces(vertices, triangles, out)) return;
     AddTriangles(vertices, triangles, out);
     if (out.meshIndices.empty()) return;
-    out.meshArrays = std::make_unique<btTriangleIndexVertexArray>(
-        int(out.meshIndices.size() / 3), out.meshIndices.data(), int(3 * sizeof(int)), int(out.meshVertices.size()),
-        &out.meshVertices[0][0], int(sizeof(btVector3)));
-    // The plain (not quantized) tree: for the few hundred triangles of a ground
-    // it builds in half the time, and a rebuild happens on every hole move.
-    out.shape = std::make_unique<btBvhTriangleMeshShape>(out.meshArrays.get(), false);
+    out.shape = TriangleTree(out);
 }
 
 void MeshShapeBuilder::BuildConvex(const std::vector<Vec3>& vertices, BuiltShape& out) {
-    out.shape = Hull(vertices.data(), int(vertices.size()));
+    auto hull = std::make_unique<btConvexHullShape>();
+    // Bullet adds its collision margin around a hull: the hull is shrunk by
+    // the margin first, so that the surface that collides is the mesh's own.
+    // A flat hull cannot shrink (the clamp keeps a quarter of its inner radius)
+    // and keeps the margin outside it.
+    btConvexHullComputer computer;
+    const btScalar shrunk =
+        computer.compute(&vertices[0].x, int(sizeof(Vec3)), int(vertices.size()), DefaultMargin, ShrinkClamp);
+    if (shrunk > 0) {
+        for (int i = 0; i < computer.vertices.size(); ++i) hull->addPoint(computer.vertices[i], false);
+        hull->setMargin(shrunk);
+    } else {
+        for (const Vec3& v : vertices) hull->addPoint(ToBullet(v), false);
+    }
+    hull->recalcLocalAabb();
+    out.shape = std::move(hull);
 }
 
 }  // namespace Engine::PhysicsInternal
