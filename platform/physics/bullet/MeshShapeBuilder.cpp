@@ -52,6 +52,21 @@ std::unique_ptr<btBoxShape> RectangleBox(const FlatPiece& piece, const Vec3& dep
     return box;
 }
 
+// 0 .. count-1 in bit-reversed order (0, 4, 2, 6, 1, 5, 3, 7 for 8): each
+// next index falls in the middle of the widest gap left so far.
+std::vector<std::size_t> SpreadOrder(std::size_t count) {
+    int bits = 0;
+    while ((std::size_t(1) << bits) < count) ++bits;
+    std::vector<std::size_t> order;
+    order.reserve(count);
+    for (std::size_t i = 0; i < (std::size_t(1) << bits); ++i) {
+        std::size_t reversed = 0;
+        for (int b = 0; b < bits; ++b) reversed |= ((i >> b) & 1u) << (bits - 1 - b);
+        if (reversed < count) order.push_back(reversed);
+    }
+    return order;
+}
+
 // A flat mesh as a compound: each axis-aligned rectangle among its pieces a
 // box (Bullet's box-box test is the cheapest there is), the other pieces
 // together one triangle mesh of zero thickness, as the mesh was: a body at an
@@ -63,17 +78,20 @@ bool BuildPieces(const std::vector<Vec3>& vertices, const std::vector<MeshTriang
     if (pieces.empty()) return true;
     auto compound = std::make_unique<btCompoundShape>(true, int(pieces.size()));
     const Vec3 depth = normal * PieceThickness;
+    std::vector<btTransform> placements;
     for (const FlatPiece& piece : pieces) {
         if (piece.axisRectangle) {
-            btTransform placement;
-            out.children.push_back(RectangleBox(piece, depth, placement));
-            compound->addChildShape(placement, out.children.back().get());
+            placements.emplace_back();
+            out.children.push_back(RectangleBox(piece, depth, placements.back()));
             continue;
         }
         const int base = int(out.meshVertices.size());
         for (int i = 0; i < piece.cornerCount; ++i) out.meshVertices.push_back(ToBullet(piece.corners[std::size_t(i)]));
         for (int i = 1; i + 1 < piece.cornerCount; ++i) out.meshIndices.insert(out.meshIndices.end(), {base, base + i, base + i + 1});
     }
+    // The compound's bounds tree takes its leaves one by one; in the pieces'
+    // order, side by side across the ground, it would grow one long branch.
+    for (std::size_t i : SpreadOrder(placements.size())) compound->addChildShape(placements[i], out.children[i].get());
     if (!out.meshIndices.empty()) {
         out.children.push_back(TriangleTree(out));
         compound->addChildShape(btTransform::getIdentity(), out.children.back().get());
