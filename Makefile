@@ -39,8 +39,14 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	bash scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_RUNS)
 
+# Each program's output is kept in $(BUILD_DIR)/bench-<name>.txt; the stage
+# scenario's engine / bare-Bullet ratio is read from the physics one.
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+	@for b in $(BUILD_DIR)/bench/bench_*; do \
+	  echo "== $$b"; out=$(BUILD_DIR)/bench-$$(basename $$b).txt; \
+	  $$b > $$out; rc=$$?; cat $$out; [ $$rc -eq 0 ] || exit $$rc; \
+	done
+	@bash scripts/stage-scenario-ratio.sh $(BUILD_DIR)/bench-bench_physics.txt
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -225,6 +225,6 @@ void BM_BareBulletStageScenario(benchmark::State& state) {
     state.counters["resets"] = benchmark::Counter(double(resets), benchmark::Counter::kAvgIterations);
     state.counters["entries"] = benchmark::Counter(double(entries), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_BareBulletStageScenario)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBulletStageScenario)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -94,6 +94,8 @@ public:
         outline->SetPathCount(2);
         outline->SetPath(0, Stage::Outline());
         auto* holed = holedGround.AddComponent<MeshCollider>();
+        // As every stage of the game sets it.
+        holed->SetCompactFlat(true);
 
         SceneObject& hole = scene.CreateObject("Hole");
         auto* trigger = hole.AddComponent<CylinderCollider>();
@@ -154,6 +156,6 @@ void BM_StageScenario(benchmark::State& state) {
     state.counters["resets"] = benchmark::Counter(double(resets), benchmark::Counter::kAvgIterations);
     state.counters["entries"] = benchmark::Counter(double(entries), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_StageScenario)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageScenario)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -69,10 +69,9 @@ Routine Enemy::RunRoutine() {
     co_await NextFrame{};
     Transform& self = GetTransform();
     while (true) {
-        if (body) {
-            body->SetPosition(body->Position() + direction * speed * Time::DeltaTime());
-            self.SetPositionAndRotation(body->Position(), body->Rotation());
-        }
+        // The transform holds the body's pose (each step writes it back): one
+        // write moves both, and the body takes it in at the next step.
+        if (body) self.SetPosition(self.Position() + direction * speed * Time::DeltaTime());
         const float height = self.Position().y;
         if (height < FallingHeight) Fall();
         if (height < FallenHeight) {

@@ -10,9 +10,12 @@
 //   crossing its surface. A mesh on a dynamic body always collides as its
 //   convex hull, since moving concave meshes are not simulated.
 // - compactFlat: a flat mesh (every vertex in one plane) collides as the same
-//   surface re-cut into few compact triangles. Boxes resting on a holed ground
-//   touch far fewer of those than of a tessellator's long slivers, which makes
-//   a crowd on such a ground step about twice as fast. A mesh that is not
+//   surface re-cut into few convex pieces (see CompactFlatMesh for the
+//   surface): a rectangle along the axes is a thin box under the surface, the
+//   pieces an opening's slanted edges cut off keep their triangles. Boxes
+//   resting on a holed ground meet a box or two where the tessellator's long
+//   slivers gave them many triangles, which makes a crowd on such a ground
+//   step about twice as fast as on the plain triangles. A mesh that is not
 //   flat keeps its triangles.
 
 #include "platform/physics/Collider.h"

@@ -16,6 +16,8 @@ struct BuiltShape {
     std::vector<btVector3> meshVertices;
     std::vector<int> meshIndices;
     std::unique_ptr<btTriangleIndexVertexArray> meshArrays;
+    /// The child shapes of a compound shape, which does not own them.
+    std::vector<std::unique_ptr<btCollisionShape>> children;
     std::unique_ptr<btCollisionShape> shape;
     /// Where the shape's centre sits in the object's frame (already scaled).
     Vec3 offset{0.0f};

@@ -1,7 +1,7 @@
 #pragma once
 // Bullet shapes of triangle meshes: a BVH triangle-mesh shape of the mesh's
-// own triangles, or of the compact re-cut of a flat mesh (FlatSurfaceCut);
-// or the mesh's convex hull.
+// own triangles, a compound of the convex pieces of a flat mesh
+// (FlatSurfaceCut::Pieces), or the mesh's convex hull.
 
 #include <vector>
 
@@ -12,9 +12,9 @@ namespace Engine::PhysicsInternal {
 
 class MeshShapeBuilder {
 public:
-    /// Fills `out` with a static triangle-mesh shape of the (already scaled)
-    /// vertices, re-cut first when `compactFlat` is set and the mesh is flat;
-    /// leaves `out.shape` empty when there is no triangle.
+    /// Fills `out` with a static shape of the (already scaled) vertices: the
+    /// flat mesh's pieces when `compactFlat` is set and the mesh is flat, else
+    /// its triangles; leaves `out.shape` empty when there is nothing to collide.
     static void BuildStatic(const std::vector<Vec3>& vertices, const std::vector<MeshTriangle>& triangles,
                             bool compactFlat, BuiltShape& out);
     /// Fills `out` with the convex hull of the (already scaled) vertices.

@@ -318,7 +318,12 @@ void ObjectBinding::WriteBack() {
     BodyPlacement(position, rotation);
     if (position == writtenPosition && rotation == writtenRotation) return;
     Transform& transform = object->GetTransform();
-    transform.SetPositionAndRotation(position, rotation);
+    // A body that cannot turn (a runner) keeps its rotation: only its position is written.
+    if (rotation == writtenRotation) {
+        transform.SetPosition(position);
+    } else {
+        transform.SetPositionAndRotation(position, rotation);
+    }
     writtenPosition = position;
     writtenRotation = rotation;
     version = transform.Version();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/physics/geometry/SlabDecomposition.h"
 
@@ -81,18 +82,41 @@ void AddTriangle(const Plane& plane, const Vec3& a, const Vec3& b, const Vec3& c
     triangles.push_back({base, base + 1, base + 2});
 }
 
-}  // namespace
-
-bool FlatSurfaceCut::Run(const std::vector<Vec3>& vertices, const std::vector<MeshTriangle>& triangles,
-                         std::vector<Vec3>& outVertices, std::vector<MeshTriangle>& outTriangles) {
-    Plane plane{};
+// Finds the plane and cuts the mesh into trapezoids in its 2D coordinates.
+bool Decompose(const std::vector<Vec3>& vertices, const std::vector<MeshTriangle>& triangles, Plane& plane,
+               std::vector<Trapezoid>& trapezoids) {
     if (vertices.empty() || !FindPlane(vertices, triangles, plane)) return false;
     ChooseAxes(vertices, plane);
     std::vector<glm::dvec2> flat;
     flat.reserve(vertices.size());
     for (const Vec3& v : vertices) flat.emplace_back(v[plane.across], v[plane.along]);
-    std::vector<Trapezoid> trapezoids;
     SlabDecomposition::Run(flat, triangles, trapezoids);
+    return true;
+}
+
+// Adds the piece with corners (u, v) in order, dropping a corner that repeats
+// the one before it (a trapezoid pinched to a point at one side).
+void AddPiece(const Plane& plane, std::initializer_list<glm::dvec2> corners, bool axisRectangle,
+              std::vector<FlatPiece>& pieces) {
+    FlatPiece piece{};
+    piece.axisRectangle = axisRectangle;
+    glm::dvec2 last(std::nan(""));
+    for (const glm::dvec2& c : corners) {
+        if (c == last) continue;
+        piece.corners[std::size_t(piece.cornerCount++)] = Lift(plane, c.x, c.y);
+        last = c;
+    }
+    if (piece.cornerCount > 1 && glm::dvec2(*corners.begin()) == last) --piece.cornerCount;
+    if (piece.cornerCount >= 3) pieces.push_back(piece);
+}
+
+}  // namespace
+
+bool FlatSurfaceCut::Run(const std::vector<Vec3>& vertices, const std::vector<MeshTriangle>& triangles,
+                         std::vector<Vec3>& outVertices, std::vector<MeshTriangle>& outTriangles) {
+    Plane plane{};
+    std::vector<Trapezoid> trapezoids;
+    if (!Decompose(vertices, triangles, plane, trapezoids)) return false;
 
     outVertices.clear();
     outTriangles.clear();
@@ -105,6 +129,32 @@ bool FlatSurfaceCut::Run(const std::vector<Vec3>& vertices, const std::vector<Me
         if (z.top1 > z.bottom1) AddTriangle(plane, b0, b1, t1, outVertices, outTriangles);
         if (z.top0 > z.bottom0) AddTriangle(plane, b0, t1, t0, outVertices, outTriangles);
     }
+    return true;
+}
+
+bool FlatSurfaceCut::Pieces(const std::vector<Vec3>& vertices, const std::vector<MeshTriangle>& triangles,
+                            std::vector<FlatPiece>& outPieces, Vec3& outNormal) {
+    Plane plane{};
+    std::vector<Trapezoid> trapezoids;
+    if (!Decompose(vertices, triangles, plane, trapezoids)) return false;
+    // Only in a plane across an axis is a rectangle of the 2D coordinates one in space.
+    const bool alongAxes = plane.normal[plane.across] == 0.0 && plane.normal[plane.along] == 0.0;
+
+    outPieces.clear();
+    outPieces.reserve(trapezoids.size() * 3);
+    for (const Trapezoid& z : trapezoids) {
+        if (!(z.x1 > z.x0)) continue;
+        const double lowTop = std::max(z.bottom0, z.bottom1), highBottom = std::min(z.top0, z.top1);
+        if (!(highBottom > lowTop)) {
+            AddPiece(plane, {{z.x0, z.bottom0}, {z.x1, z.bottom1}, {z.x1, z.top1}, {z.x0, z.top0}}, false, outPieces);
+            continue;
+        }
+        // The rectangle between the slanted edges, and the triangles they cut off below and above it.
+        AddPiece(plane, {{z.x0, lowTop}, {z.x1, lowTop}, {z.x1, highBottom}, {z.x0, highBottom}}, alongAxes, outPieces);
+        if (z.bottom0 != z.bottom1) AddPiece(plane, {{z.x0, z.bottom0}, {z.x1, z.bottom1}, {z.x1, lowTop}, {z.x0, lowTop}}, false, outPieces);
+        if (z.top0 != z.top1) AddPiece(plane, {{z.x0, highBottom}, {z.x1, highBottom}, {z.x1, z.top1}, {z.x0, z.top0}}, false, outPieces);
+    }
+    outNormal = Vec3(plane.normal);
     return true;
 }
 

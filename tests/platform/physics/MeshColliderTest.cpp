@@ -117,6 +117,51 @@ TEST_P(HoledGround, ReplacingTheMeshTakesEffectAtOnce) {
     EXPECT_LT(box.Position().y, -2.0f) << "the box that slept on the solid mesh drops through the new hole";
 }
 
+TEST_P(HoledGround, RunnersStandOnBothGroundsAndFallOnlyThroughTheOpeningOfTheMovingHole) {
+    // The plain ground and the holed one share the surface at height 0.
+    BoxCollider& plain = StaticBox("PlainGround", Vec3(0, -0.5f, 0), Vec3(12, 1, 40));
+    MeshCollider& holed = Ground(GroundMesh(true));
+    Rigidbody& overHole = DynamicBox("OverHole", Vec3(0, 0.25f, 0), Vec3(0.5f));
+    Rigidbody& beside = DynamicBox("Beside", Vec3(1.9f, 0.25f, 0), Vec3(0.5f));
+    Rigidbody& later = DynamicBox("UnderTheNextHole", Vec3(0, 0.25f, 8), Vec3(0.5f));
+    Steps(50);
+    for (Rigidbody* runner : {&overHole, &beside, &later}) {
+        SCOPED_TRACE(runner->Object().Name());
+        EXPECT_NEAR(runner->Position().y, 0.25f, 0.01f) << "at spawn a runner stands on both grounds";
+    }
+
+    // Each runner now stands on the holed ground alone, as inside the hole's trigger.
+    for (Rigidbody* runner : {&overHole, &beside, &later}) world.IgnoreCollision(*runner->GetComponent<Collider>(), plain);
+    Steps(75);
+    EXPECT_LT(overHole.Position().y, -2.0f);
+    EXPECT_NEAR(beside.Position().y, 0.25f, 0.01f);
+    EXPECT_NEAR(later.Position().y, 0.25f, 0.01f);
+
+    // The hole moves: the ground is rebuilt around its new place.
+    holed.SharedMesh()->Destroy();
+    holed.SetSharedMesh(GroundMesh(true, {0, 8}));
+    Steps(75);
+    EXPECT_LT(later.Position().y, -2.0f);
+    EXPECT_NEAR(beside.Position().y, 0.25f, 0.01f);
+}
+
+TEST_P(HoledGround, BodyCutByTheSurfaceWhenTheOpeningClosesGoesOutOnItsCentresSide) {
+    MeshCollider& ground = Ground(GroundMesh(true));
+    // 1 m boxes in the opening, half fallen through it: one centre just below
+    // the surface, one just above.
+    Rigidbody& falling = DynamicBox("CentreBelow", Vec3(0, -0.2f, -0.6f));
+    Rigidbody& rising = DynamicBox("CentreAbove", Vec3(0, 0.2f, 0.6f));
+    falling.SetUseGravity(false);
+    rising.SetUseGravity(false);
+    Steps(1);
+    ground.SharedMesh()->Destroy();
+    ground.SetSharedMesh(GroundMesh(false));
+    falling.SetUseGravity(true);
+    Steps(75);
+    EXPECT_LT(falling.Position().y, -2.0f) << "a body more than half through goes on falling";
+    EXPECT_GT(rising.Position().y, 0.45f) << "a body less than half through is pushed back on top";
+}
+
 INSTANTIATE_TEST_SUITE_P(Cuts, HoledGround, testing::Bool(),
                          [](const auto& info) { return info.param ? "CompactFlat" : "KeptTriangles"; });
 
