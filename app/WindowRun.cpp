@@ -5,8 +5,11 @@
 #include <memory>
 #include <optional>
 
+#include "app/FinalState.h"
 #include "app/GameStart.h"
 #include "app/ProcessAge.h"
+#include "app/ReplayFeed.h"
+#include "app/RunRecorder.h"
 #include "app/RunStop.h"
 #include "app/SaveFailureNotice.h"
 #include "app/gallery/GalleryStart.h"
@@ -82,9 +85,37 @@ void PrintFrameStats(const FrameStats& frames, const FrameStats& work) {
                 1000.0f * work.Percentile(99.0f));
 }
 
+/// Plays `replay`'s frames as recorded: each of its recorded length, with its
+/// recorded input and screen size, whatever the window is. The window's own
+/// events are looked at only to stop when it is closed.
+int PlayBack(const Replay& replay, Running& running, KeyValueStore& store) {
+    Game::GameSession& session = *running.session;
+    ReplayFeed feed(replay);
+    feed.Begin(session);
+    Input ignored;
+    Screen windowScreen(session.GetScreen().Width(), session.GetScreen().Height());
+    while (!feed.Done()) {
+        if (const std::optional<RunStop> stop = CheckRunStop(store)) return ReportRunStop(*stop);
+        if (!running.window->PumpEvents(ignored, windowScreen, session.Loop(), session.Context())) break;
+        session.Step(feed.Next(session));
+    }
+    return 0;
+}
+
 }  // namespace
 
-int RunWindow(const Options& options, KeyValueStore& store) {
+int RunWindow(const Options& options, KeyValueStore& store, const Replay* replay) {
+    std::unique_ptr<RunRecorder> recorder;
+    if (!options.record.empty()) {
+        // The window's size is the screen's from its first frame: recorded with that frame.
+        const Game::SessionSettings screen;
+        auto started = RunRecorder::Start(options, store, 0.0f, screen.screenWidth, screen.screenHeight);
+        if (!started) {
+            std::fprintf(stderr, "sinkhole: %s\n", started.ErrorText().c_str());
+            return 1;
+        }
+        recorder = std::move(started.Value());
+    }
     std::optional<Running> running = Start(options, store, true);
     if (!running) return 1;
     Window& window = *running->window;
@@ -93,7 +124,7 @@ int RunWindow(const Options& options, KeyValueStore& store) {
     Scene& scene = session.GetScene();
     Input& input = session.GetInput();
     FrameLoop& loop = session.Loop();
-    Game::AutoPlayer player(options.seed);
+    Game::AutoPlayer player(options.seed, SkillOf(options));
 
     FrameStats frameTimes, workTimes;
     Clock::time_point frameBegin = Clock::now(), lastShown = frameBegin;
@@ -121,7 +152,16 @@ int RunWindow(const Options& options, KeyValueStore& store) {
         lastShown = now;
         ++frames;
     });
-    loop.Run([&] {
+    // The frame counted last: a frame has run since when the scene's count has moved on.
+    std::uint64_t recordedFrames = scene.Time().frameCount;
+    const auto recordFrame = [&] {
+        if (!recorder || scene.Time().frameCount == recordedFrames) return;
+        recordedFrames = scene.Time().frameCount;
+        recorder->AfterFrame(session);
+    };
+    if (replay) code = PlayBack(*replay, *running, store);
+    if (!replay) loop.Run([&] {
+        recordFrame();
         if (const std::optional<RunStop> stop = CheckRunStop(store)) {
             code = stop->exitCode;
             if (stop->problem.empty()) return false;  // a signal: at once
@@ -144,12 +184,13 @@ int RunWindow(const Options& options, KeyValueStore& store) {
         frameBegin = Clock::now();
         return true;
     });
+    recordFrame();
     loop.SetRenderer(nullptr);
     if (options.frameStats) {
         PrintFrameStats(frameTimes, workTimes);
         if (firstPresented) std::printf("start-up: the first frame was presented %.0f ms after the process started\n", 1000.0 * *firstPresented);
     }
-    return code;
+    return FinishRecording(session, recorder.get(), replay, code);
 }
 
 int RunScreenshot(const Options& options, KeyValueStore& store) {
@@ -164,7 +205,7 @@ int RunScreenshot(const Options& options, KeyValueStore& store) {
     }
     Scene& scene = session.GetScene();
     session.Loop().SetRenderer([&] { renderer.Render(scene, screen.Width(), screen.Height()); });
-    Game::AutoPlayer player(options.seed);
+    Game::AutoPlayer player(options.seed, SkillOf(options));
     const int frames = options.frames > 0 ? options.frames : 1;
     for (int i = 0; i < frames; ++i) {
         if (options.autoplay) player.Think(scene, session.GetInput());

@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/ReplayRun.h"
 #include "app/RunStop.h"
 #include "app/WindowRun.h"
 #include "app/gallery/GalleryStart.h"
@@ -69,6 +70,7 @@ int Run(const App::Options& options) {
 
     if (!options.dataDir.empty()) Engine::AppPaths::SetDataFolder(options.dataDir);
     if (!options.cacheDir.empty()) Engine::AppPaths::SetCacheFolder(options.cacheDir);
+    if (!run.replay.empty()) return App::RunReplay(run);
     // The gallery keeps saved data of its own: trying its pages never changes the player's.
     const std::filesystem::path storeFile =
         run.gallery ? Engine::AppPaths::DataFolder() / "gallery" / "store.db" : Engine::AppPaths::StoreFile();
@@ -97,6 +99,8 @@ int Run(const App::Options& options) {
             }
             run.headless = true;
             run.autoplay = true;
+            // The demo shows the game played well unless --skill says otherwise.
+            if (run.skills.empty()) run.skills = {1.0f};
         }
         code = App::RunHeadless(run, *store.Value());
     }

@@ -47,7 +47,7 @@ protected:
 }  // namespace
 
 TEST_F(AutoPlayerTest, StartsFromTheTitleAndPlaysTheFirstStageToItsEnd) {
-    AutoPlayer player(5);
+    AutoPlayer player(5, 1.0f);
     const std::vector<PointerFrame> frames = Play(player, 60 * 90, [&] { return conductor->isStageEnded; });
     ASSERT_TRUE(conductor->isStageEnded) << "within 90 s";
     EXPECT_GT(player.Shots(), 0);
@@ -62,14 +62,14 @@ TEST_F(AutoPlayerTest, StartsFromTheTitleAndPlaysTheFirstStageToItsEnd) {
 // Two minutes of play: several stages, each started from its end screen.
 TEST_F(AutoPlayerTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
     constexpr int TwoMinutes = 60 * 120;
-    AutoPlayer first(11);
+    AutoPlayer first(11, 1.0f);
     const std::vector<PointerFrame> played = Play(first, TwoMinutes);
     ASSERT_GT(conductor->world->loadedStageNumber, 2) << "it went on past the first stages";
     ASSERT_NO_FATAL_FAILURE(Restart());
-    AutoPlayer again(11);
+    AutoPlayer again(11, 1.0f);
     EXPECT_EQ(Play(again, TwoMinutes), played);
     EXPECT_EQ(again.Shots(), first.Shots());
     ASSERT_NO_FATAL_FAILURE(Restart());
-    AutoPlayer other(12);
+    AutoPlayer other(12, 1.0f);
     EXPECT_NE(Play(other, TwoMinutes), played);
 }

@@ -28,5 +28,5 @@ shoot() {
 }
 # The maker's splash is up for the first 2 s (120 frames): the title after it.
 shoot title --frames 150
-shoot play --frames "$play_frames" --autoplay
+shoot play --frames "$play_frames" --autoplay --skill 1
 "$checker" "$work/title.png" "$work/play.png"
