@@ -31,10 +31,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr float FrameTime = 1.0f / 60.0f;
-// A stage that has neither been won nor lost after this much game time is
-// given up as lost, so a stage that cannot end does not hang the run.
-constexpr double StageTimeLimit = 600.0;
+constexpr float FrameTime = HeadlessFrameTime;
 
 double Megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 

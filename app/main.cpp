@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/BalanceRun.h"
 #include "app/HeadlessRun.h"
 #include "app/ReplayRun.h"
 #include "app/RunStop.h"
@@ -70,6 +71,7 @@ int Run(const App::Options& options) {
 
     if (!options.dataDir.empty()) Engine::AppPaths::SetDataFolder(options.dataDir);
     if (!options.cacheDir.empty()) Engine::AppPaths::SetCacheFolder(options.cacheDir);
+    if (run.balance) return App::RunBalance(run);
     if (!run.replay.empty()) return App::RunReplay(run);
     // The gallery keeps saved data of its own: trying its pages never changes the player's.
     const std::filesystem::path storeFile =
