@@ -13,15 +13,10 @@
 #include "app/RunRecorder.h"
 #include "app/RunStop.h"
 #include "app/ShotCounter.h"
+#include "app/StageLines.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/flow/MainScene.h"
-#include "game/flow/World.h"
-#include "game/screens/MainUI.h"
-#include "game/screens/PlayScreen.h"
 #include "game/session/GameSession.h"
-#include "game/stage/Stage.h"
 #include "platform/core/Application.h"
-#include "platform/core/Log.h"
 #include "platform/physics/Mesh.h"
 #include "platform/render/FrameStats.h"
 
@@ -85,7 +80,6 @@ int RunHeadless(const Options& options, KeyValueStore& store, const Replay* repl
         return 1;
     }
     Game::GameSession& session = *started.Value();
-    Game::MainScene* conductor = session.Conductor();
     Scene& scene = session.GetScene();
     Game::AutoPlayer player(options.seed, SkillOf(options));
     std::optional<ReplayFeed> feed;
@@ -113,42 +107,15 @@ int RunHeadless(const Options& options, KeyValueStore& store, const Replay* repl
         return FinishRecording(session, recorder.get(), nullptr, code);
     }
 
-    int played = 0, won = 0;
-    bool wasEnded = true;
-    double stageStart = 0.0;
     std::size_t residentAfterFirst = 0;
-    // Held weakly: the next load destroys the stage seen last.
-    Ref<const Game::Stage> stageSeen;
-    // A replay plays the stages its recording holds.
+    // A replay plays the stages its recording holds; it gives up a stage as its
+    // recorded run did, when that ran without a window.
     const int stages = replay ? MaxStages : options.stages;
-    while (played < stages && !Application::QuitRequested(session.Context())) {
-        Game::World* world = conductor->world.Get();
-        const Game::Stage* stage = world ? world->currentStage.Get() : nullptr;
-        if (stage != stageSeen && stage) {
-            stageSeen = stage;
-            stageStart = scene.Time().time;
-            wasEnded = false;
-            counter.Reset();
-        }
-        if (stageSeen && !wasEnded && !conductor->isStageEnded && scene.Time().time - stageStart > StageTimeLimit) {
-            Log::Warning("stage ", world->loadedStageNumber, " did not end in ", StageTimeLimit, " s of game time; given up");
-            conductor->Fail();
-        }
-        if (stageSeen && !wasEnded && conductor->isStageEnded) {
-            wasEnded = true;
-            ++played;
-            const bool victory = conductor->LastStageWon();
-            won += victory ? 1 : 0;
-            const Game::PlayScreen* screen = conductor->mainUI ? conductor->mainUI->PlayScreen.Get() : nullptr;
-            if (!options.quiet) {
-                std::printf("stage %2d  %-4s  fallen %3d/%-3d  shots %3d  %6.1f s  (objects %zu, meshes %d, routines %zu)\n",
-                            world->loadedStageNumber, victory ? "won" : "lost", screen ? screen->fallenEnemyCount : 0,
-                            screen ? screen->totalEnemyCount : 0, counter.Shots(), scene.Time().time - stageStart,
-                            scene.ObjectCount(), Engine::Mesh::LiveCount(), scene.Routines().LiveCount());
-                std::fflush(stdout);
-            }
-            if (played == 1) residentAfterFirst = CurrentResidentBytes();
-            if (played >= stages) break;
+    StageLines lines(session, counter, !replay || replay->header.fixedFrameTime > 0.0f, !options.quiet);
+    while (lines.Played() < stages && !Application::QuitRequested(session.Context())) {
+        if (lines.Look()) {
+            if (lines.Played() == 1) residentAfterFirst = CurrentResidentBytes();
+            if (lines.Played() >= stages) break;
         }
         // Looked at after the stage's line, so the last line printed is the last stage played.
         if (stopped()) break;
@@ -169,7 +136,7 @@ int RunHeadless(const Options& options, KeyValueStore& store, const Replay* repl
     if (!options.quiet) {
         std::printf("summary: %d stages, %d won, %d lost; live objects %zu, meshes %zu, routines %zu; "
                     "peak memory %.1f MB (%.1f MB after the first stage, %.1f MB now)\n",
-                    played, won, played - won, scene.ObjectCount(), static_cast<std::size_t>(Engine::Mesh::LiveCount()),
+                    lines.Played(), lines.Won(), lines.Played() - lines.Won(), scene.ObjectCount(), static_cast<std::size_t>(Engine::Mesh::LiveCount()),
                     scene.Routines().LiveCount(), Megabytes(std::max(memory.peak, residentAfterFirst)),
                     Megabytes(residentAfterFirst), Megabytes(memory.current));
     }

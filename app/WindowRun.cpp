@@ -12,6 +12,8 @@
 #include "app/RunRecorder.h"
 #include "app/RunStop.h"
 #include "app/SaveFailureNotice.h"
+#include "app/ShotCounter.h"
+#include "app/StageLines.h"
 #include "app/gallery/GalleryStart.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/session/GameSession.h"
@@ -86,20 +88,27 @@ void PrintFrameStats(const FrameStats& frames, const FrameStats& work) {
 }
 
 /// Plays `replay`'s frames as recorded: each of its recorded length, with its
-/// recorded input and screen size, whatever the window is. The window's own
-/// events are looked at only to stop when it is closed.
-int PlayBack(const Replay& replay, Running& running, KeyValueStore& store) {
+/// recorded input and screen size, whatever the window is, and prints each
+/// stage's line as a run without a window does. The window's own events are
+/// looked at only to stop when it is closed.
+int PlayBack(const Replay& replay, Running& running, KeyValueStore& store, bool quiet) {
     Game::GameSession& session = *running.session;
     ReplayFeed feed(replay);
     feed.Begin(session);
     Input ignored;
     Screen windowScreen(session.GetScreen().Width(), session.GetScreen().Height());
-    while (!feed.Done()) {
+    ShotCounter counter;
+    StageLines lines(session, counter, replay.header.fixedFrameTime > 0.0f, !quiet);
+    while (true) {
+        lines.Look();
+        if (feed.Done()) return 0;
         if (const std::optional<RunStop> stop = CheckRunStop(store)) return ReportRunStop(*stop);
-        if (!running.window->PumpEvents(ignored, windowScreen, session.Loop(), session.Context())) break;
-        session.Step(feed.Next(session));
+        if (!running.window->PumpEvents(ignored, windowScreen, session.Loop(), session.Context())) return 0;
+        const float seconds = feed.Next(session);
+        counter.BeforeFrame(session.GetScene());
+        session.Step(seconds);
+        counter.AfterFrame(session.GetInput());
     }
-    return 0;
 }
 
 }  // namespace
@@ -159,7 +168,7 @@ int RunWindow(const Options& options, KeyValueStore& store, const Replay* replay
         recordedFrames = scene.Time().frameCount;
         recorder->AfterFrame(session);
     };
-    if (replay) code = PlayBack(*replay, *running, store);
+    if (replay) code = PlayBack(*replay, *running, store, options.quiet);
     if (!replay) loop.Run([&] {
         recordFrame();
         if (const std::optional<RunStop> stop = CheckRunStop(store)) {
