@@ -40,8 +40,9 @@ constexpr float AimError = 0.6f;
 // Closest a hole is placed to the player, units.
 constexpr float ClosestHole = 2.5f;
 // What skill 0 adds (skill s adds 1 - s of it): aim error, in units; the share
-// of the hold misjudged either way; the chance to fumble a shot; and the extra
-// reaction before the next aim, in frames (a third of a second to a second).
+// of the hold misjudged either way; the chance to fumble a shot; and the
+// reaction, in frames, from the player being able to shoot to aiming (a third
+// of a second to a second at skill 0).
 constexpr float ClumsyAimError = 2.4f;
 constexpr float ClumsyHoldMisjudgement = 0.6f;
 constexpr float ClumsyFumbleChance = 0.3f;
@@ -149,7 +150,16 @@ void AutoPlayer::Think(Scene& scene, Input& input) {
 }
 
 void AutoPlayer::PlayStage(Scene& scene, PlayerCtrl& player) {
-    if (!player.canShoot || player.isReloading || player.isAiming) return;
+    if (!player.canShoot || player.isReloading || player.isAiming) {
+        sawReady = false;
+        return;
+    }
+    // Below skill 1 a person takes a moment to see that the player may shoot again.
+    if (skill < 1.0f && !sawReady) {
+        sawReady = true;
+        waitFrames = static_cast<int>(std::lround(ClumsyReactionFrames * (1.0f - skill) * slips.Range(0.5f, 1.5f)));
+        if (waitFrames > 0) return;
+    }
     const Camera* camera = Camera::MainOf(scene.Context());
     if (!camera) return;
     std::optional<Aim> aim = ChooseAim(scene, player);
@@ -157,16 +167,17 @@ void AutoPlayer::PlayStage(Scene& scene, PlayerCtrl& player) {
     const float frameTime = scene.Time().deltaTime > 0.0f ? scene.Time().deltaTime : 1.0f / 60.0f;
     const float growth = std::max(player.holeIncreaseRatio, 0.01f) * frameTime;
     int holdFrames = std::max(1, static_cast<int>(std::ceil((aim->scale - 1.0f) / growth)));
-    const int slowerReaction = skill < 1.0f ? Humanise(*aim, holdFrames) : 0;
+    if (skill < 1.0f) Humanise(*aim, holdFrames);
     const Vec3 aimPoint = aim->holeCentre - Vec3(0.0f, 0.0f, 3.0f);
     const Vec3 screen = camera->WorldToScreenPoint(aimPoint);
     if (screen.z <= 0.0f) return;
     pending.push_back({Vec2(screen.x, screen.y), holdFrames});
     ++shots;
-    waitFrames = random.Range(0, MaxReactionFrames + 1) + slowerReaction;
+    sawReady = false;
+    waitFrames = random.Range(0, MaxReactionFrames + 1);
 }
 
-int AutoPlayer::Humanise(Aim& aim, int& holdFrames) {
+void AutoPlayer::Humanise(Aim& aim, int& holdFrames) {
     const float clumsiness = 1.0f - skill;
     // Errors of judgement cluster around none: the mean of two uniform draws.
     const auto spread = [&](float width) { return 0.5f * (slips.Range(-width, width) + slips.Range(-width, width)); };
@@ -182,7 +193,6 @@ int AutoPlayer::Humanise(Aim& aim, int& holdFrames) {
             aim.holeCentre += Vec3(slips.Range(-FumbleOffset, FumbleOffset), 0.0f, slips.Range(-FumbleOffset, FumbleOffset));
         }
     }
-    return static_cast<int>(std::lround(ClumsyReactionFrames * clumsiness * slips.Range(0.5f, 1.5f)));
 }
 
 std::optional<AutoPlayer::Aim> AutoPlayer::ChooseAim(Scene& scene, const PlayerCtrl& player) {

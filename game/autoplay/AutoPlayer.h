@@ -55,9 +55,8 @@ private:
     void PlayStage(Engine::Scene& scene, PlayerCtrl& player);
     std::optional<Aim> ChooseAim(Engine::Scene& scene, const PlayerCtrl& player);
     /// What skill below 1 does to a shot about to be fired: a hole centre off
-    /// the mark, a hold misjudged, now and then a fumble. Returns the frames
-    /// its reaction before the next aim is slower by.
-    int Humanise(Aim& aim, int& holdFrames);
+    /// the mark, a hold misjudged, now and then a fumble.
+    void Humanise(Aim& aim, int& holdFrames);
     void Step(Engine::Input& input);
 
     Engine::Random random;
@@ -69,6 +68,9 @@ private:
     bool holding = false;
     Engine::Vec2 pointer{0.0f};
     int waitFrames = 0;
+    /// The player was seen able to shoot since the last shot (below skill 1 the
+    /// first such sight starts a reaction time).
+    bool sawReady = false;
     /// The button being looked at before it is pressed; empty again once it is destroyed,
     /// so a new button at a freed button's address is looked at afresh.
     Engine::Ref<const Engine::SceneObject> lookingAt;

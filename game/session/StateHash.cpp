@@ -4,6 +4,7 @@
 
 #include "game/session/Fnv1a.h"
 #include "game/session/GameSession.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace Game {
@@ -12,13 +13,17 @@ using namespace Engine;
 
 std::uint64_t StateHash(GameSession& session) {
     Fnv1a fnv;
-    const std::vector<Rigidbody*> bodies = session.GetScene().FindObjectsOfType<Rigidbody>(true);
-    fnv.Add(static_cast<std::uint32_t>(bodies.size()));
-    for (const Rigidbody* body : bodies) {
-        const Vec3 position = body->GetTransform().Position();
-        const Quat rotation = body->GetTransform().Rotation();
-        for (const float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w}) fnv.Add(value);
-    }
+    // The moving bodies and every collider, the static bodies' too.
+    const auto addPlaces = [&](const auto& components) {
+        fnv.Add(static_cast<std::uint32_t>(components.size()));
+        for (const Component* component : components) {
+            const Vec3 position = component->GetTransform().Position();
+            const Quat rotation = component->GetTransform().Rotation();
+            for (const float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w}) fnv.Add(value);
+        }
+    };
+    addPlaces(session.GetScene().FindObjectsOfType<Rigidbody>(true));
+    addPlaces(session.GetScene().FindObjectsOfType<Collider>(true));
     if (const KeyValueStore* store = session.Store()) {
         for (const std::string& key : store->Keys()) {
             fnv.Add(key);

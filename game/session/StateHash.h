@@ -1,6 +1,6 @@
 #pragma once
 // A fingerprint of where a game stands: the position and rotation of every
-// physics body in its scene and every value of its saved data. Two runs that
+// physics body (and collider) in its scene and every value of its saved data. Two runs that
 // end with the same hash ended in the same state, bit for bit, which is how a
 // replay shows that it played the recorded run.
 
