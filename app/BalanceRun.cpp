@@ -142,9 +142,11 @@ int Work(const Options& base, const BalanceTally& tally, int first, int step, co
 /// line each time a stage has all its runs at a skill.
 class Progress {
 public:
-    explicit Progress(int total) : total(total), terminal(::isatty(STDOUT_FILENO) == 1) {}
+    /// `quiet`: shows nothing.
+    Progress(int total, bool quiet) : total(total), quiet(quiet), terminal(::isatty(STDOUT_FILENO) == 1) {}
 
     void Finished(const BalanceTally& tally, const BalanceRow& row) {
+        if (quiet) return;
         if (terminal) {
             constexpr int Width = 40;
             const int filled = Width * tally.Finished() / total;
@@ -164,6 +166,7 @@ public:
 
 private:
     int total;
+    bool quiet;
     bool terminal;
     bool drawn = false;
 };
@@ -282,7 +285,7 @@ int RunBalance(const Options& options) {
             children.push_back(std::move(*child));
         }
     }
-    Progress progress(tally.Total());
+    Progress progress(tally.Total(), options.quiet);
     if (!failure) failure = Collect(children, tally, progress);
     const int signal = StopSignals::Received();
     EndChildren(children, signal != 0 || failure.has_value());
