@@ -2,7 +2,8 @@
 # Records a run of five stages by the built-in player and plays it back: the
 # replay prints the recorded run's stage lines and final state byte for byte,
 # headless and (with --display, under xvfb-run) in a window, and saves nothing
-# to the player's data. Recordings of another format version or other
+# to the player's data; a run recorded in a window replays headless to the
+# same final state. Recordings of another format version or other
 # content, cut short or not recordings at all are refused in one line.
 #   replay_case.sh [--display] PROGRAM CONTENT_FOLDER
 # --display  also replays in a window (exits 77, skipped, when xvfb-run is not installed)
@@ -46,6 +47,15 @@ if [ -n "$display" ]; then
     played "$work/record.out" >"$work/expected.txt"
     grep -v '^sinkhole: ' "$work/window.out" >"$work/window.txt"
     cmp -s "$work/expected.txt" "$work/window.txt" || fail "the replay in a window differs from the recorded run"
+    # A run recorded in a window, its frames as long as they really were, replays headless.
+    xvfb-run -a -f "$work/Xauthority" -s "-screen 0 720x1280x24" \
+        "$program" --autoplay --frames 600 --record "$work/window.rec" >"$work/window-record.out" 2>"$work/window-record.err" ||
+        fail "the run recorded in a window fails"
+    cp "$data/store.db" "$work/player.db"
+    "$program" --headless --replay "$work/window.rec" >"$work/window-replay.out" 2>"$work/window-replay.err" ||
+        fail "the replay of the run recorded in a window fails"
+    [ "$(grep '^final state: ' "$work/window-record.out")" = "$(grep '^final state: ' "$work/window-replay.out")" ] ||
+        fail "the replay of the run recorded in a window ends in another state"
 else
     "$program" --headless --replay "$work/run.rec" >"$work/replay.out" 2>"$work/replay.err" || fail "the replay fails"
     played "$work/record.out" >"$work/expected.txt"
