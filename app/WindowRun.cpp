@@ -168,8 +168,8 @@ int RunWindow(const Options& options, KeyValueStore& store, const Replay* replay
         recordedFrames = scene.Time().frameCount;
         recorder->AfterFrame(session);
     };
-    if (replay) code = PlayBack(*replay, *running, store, options.quiet);
-    if (!replay) loop.Run([&] {
+    // The run itself, each frame sampling the window's input and the built-in player's.
+    const auto keepRunning = [&] {
         recordFrame();
         if (const std::optional<RunStop> stop = CheckRunStop(store)) {
             code = stop->exitCode;
@@ -192,7 +192,12 @@ int RunWindow(const Options& options, KeyValueStore& store, const Replay* replay
         }
         frameBegin = Clock::now();
         return true;
-    });
+    };
+    if (replay) {
+        code = PlayBack(*replay, *running, store, options.quiet);
+    } else {
+        loop.Run(keepRunning);
+    }
     recordFrame();
     loop.SetRenderer(nullptr);
     if (options.frameStats) {
