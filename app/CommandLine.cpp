@@ -47,6 +47,20 @@ std::string ReadSeed(Options& o, const std::string& text) {
     return ReadWhole("--seed", text, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(), o.seed);
 }
 
+std::string ReadSkill(Options& o, const std::string& text) {
+    float skill = 0.0f;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, skill);
+    if (ec != std::errc() || ptr != end || !(skill >= 0.0f && skill <= 1.0f)) {
+        return "--skill must be a number from 0 to 1, such as 0.5, got '" + text + "'";
+    }
+    o.skills.push_back(skill);
+    return {};
+}
+
+std::string ReadSeeds(Options& o, const std::string& text) { return ReadWhole("--seeds", text, 1, MaxSeeds, o.seeds); }
+std::string ReadJobs(Options& o, const std::string& text) { return ReadWhole("--jobs", text, 1, MaxJobs, o.jobs); }
+
 std::string ReadGalleryPage(Options& o, const std::string& text) {
     o.gallery = true;
     o.galleryPage = text;
@@ -90,6 +104,13 @@ constexpr OptionRule Rules[] = {
     {"--stages", nullptr, nullptr, ReadStages},
     {"--stage", nullptr, nullptr, ReadStage},
     {"--seed", nullptr, nullptr, ReadSeed},
+    {"--skill", nullptr, nullptr, ReadSkill},
+    {"--record", nullptr, &Options::record},
+    {"--replay", nullptr, &Options::replay},
+    {"--balance", &Options::balance},
+    {"--seeds", nullptr, nullptr, ReadSeeds},
+    {"--out", nullptr, &Options::outDir},
+    {"--jobs", nullptr, nullptr, ReadJobs},
     {"--screenshot", nullptr, &Options::screenshot},
     {"--data-dir", nullptr, &Options::dataDir},
     {"--cache-dir", nullptr, &Options::cacheDir},
@@ -120,7 +141,24 @@ std::string GalleryConflict(const Options& o) {
     return std::string(game) + " is for the game; it does not go with --gallery or --gallery-page";
 }
 
+/// Ways of running that exclude one another, and a replay's other player; empty when there is none.
+std::string ModeConflict(const Options& o) {
+    const bool recording = !o.record.empty(), replaying = !o.replay.empty();
+    if (o.skills.size() > 1 && !o.balance) return "--skill is given more than once; only --balance compares several skills";
+    if (recording && replaying) return "--record and --replay do not go together";
+    if (o.balance && (recording || replaying || o.gallery)) {
+        return std::string(recording ? "--record" : replaying ? "--replay" : "--gallery") + " does not go with --balance";
+    }
+    if (replaying && o.autoplay) return "--autoplay does not go with --replay: the recorded input plays";
+    if (o.gallery && (recording || replaying)) {
+        return std::string(recording ? "--record" : "--replay") + " is for the game; it does not go with --gallery or --gallery-page";
+    }
+    return {};
+}
+
 }  // namespace
+
+float SkillOf(const Options& options) { return options.skills.empty() ? DefaultSkill : options.skills.back(); }
 
 std::string StageOutOfRange(int stage, int stageCount) {
     return "--stage must be a whole number from 1 to " + std::to_string(stageCount) + " (the stages of the content), got '" +
@@ -169,6 +207,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     result.error = GalleryConflict(result.options);
+    if (result.error.empty()) result.error = ModeConflict(result.options);
+    // Answers from the network cannot be replayed: recorded and replayed runs play without it.
+    if (!result.options.record.empty() || !result.options.replay.empty()) result.options.offline = true;
     return result;
 }
 

@@ -31,6 +31,20 @@ struct Options {
     /// Stage to start at (1-based); checked against the content's stage count once it is loaded.
     std::optional<int> stage;
     std::uint64_t seed = 1;
+    /// How well the built-in player plays, 0 to 1, one per --skill given; none: DefaultSkill.
+    /// Only --balance takes more than one.
+    std::vector<float> skills;
+    /// Write what the run needs to be replayed to this file.
+    std::string record;
+    /// Play the run recorded in this file back in place of a player.
+    std::string replay;
+    /// Autoplay every stage with `seeds` seeds at each skill and report the win rates.
+    bool balance = false;
+    int seeds = 20;
+    /// Folder of balance.svg and balance.json (default: the current folder).
+    std::string outDir;
+    /// Child processes of --balance; 0: one per core.
+    int jobs = 0;
     std::string dataDir;
     std::string cacheDir;
     std::string contentDir;
@@ -49,6 +63,15 @@ struct Options {
     std::string houseAdsServer;
 };
 
+/// The skill of the built-in player without --skill.
+constexpr float DefaultSkill = 0.5f;
+/// Largest --seeds and --jobs values.
+constexpr int MaxSeeds = 10'000;
+constexpr int MaxJobs = 1'024;
+
+/// The one skill of a run that is not --balance.
+float SkillOf(const Options& options);
+
 struct ParseResult {
     Options options;
     std::string error;  // empty when the command line was understood
@@ -57,6 +80,8 @@ struct ParseResult {
 /// Reads `--name value` and `--name=value` options; a later option replaces an
 /// earlier one. Values may not be empty; numbers must be in their option's range.
 /// The gallery plays no game: --autoplay, --stage, --no-ads and --house-ads-server do not go with it.
+/// --skill may be given several times for --balance only; --record, --replay and
+/// --balance exclude one another and the gallery; a replay has no other player.
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 
 /// The error for a --stage number outside 1..stageCount, the stages the content has.

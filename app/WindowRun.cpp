@@ -5,10 +5,15 @@
 #include <memory>
 #include <optional>
 
+#include "app/FinalState.h"
 #include "app/GameStart.h"
 #include "app/ProcessAge.h"
+#include "app/ReplayFeed.h"
+#include "app/RunRecorder.h"
 #include "app/RunStop.h"
 #include "app/SaveFailureNotice.h"
+#include "app/ShotCounter.h"
+#include "app/StageLines.h"
 #include "app/gallery/GalleryStart.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/session/GameSession.h"
@@ -82,9 +87,44 @@ void PrintFrameStats(const FrameStats& frames, const FrameStats& work) {
                 1000.0f * work.Percentile(99.0f));
 }
 
+/// Plays `replay`'s frames as recorded: each of its recorded length, with its
+/// recorded input and screen size, whatever the window is, and prints each
+/// stage's line as a run without a window does. The window's own events are
+/// looked at only to stop when it is closed.
+int PlayBack(const Replay& replay, Running& running, KeyValueStore& store, bool quiet) {
+    Game::GameSession& session = *running.session;
+    ReplayFeed feed(replay);
+    feed.Begin(session);
+    Input ignored;
+    Screen windowScreen(session.GetScreen().Width(), session.GetScreen().Height());
+    ShotCounter counter;
+    StageLines lines(session, counter, replay.header.fixedFrameTime > 0.0f, !quiet);
+    while (true) {
+        lines.Look();
+        if (feed.Done()) return 0;
+        if (const std::optional<RunStop> stop = CheckRunStop(store)) return ReportRunStop(*stop);
+        if (!running.window->PumpEvents(ignored, windowScreen, session.Loop(), session.Context())) return 0;
+        const float seconds = feed.Next(session);
+        counter.BeforeFrame(session.GetScene());
+        session.Step(seconds);
+        counter.AfterFrame(session.GetInput());
+    }
+}
+
 }  // namespace
 
-int RunWindow(const Options& options, KeyValueStore& store) {
+int RunWindow(const Options& options, KeyValueStore& store, const Replay* replay) {
+    std::unique_ptr<RunRecorder> recorder;
+    if (!options.record.empty()) {
+        // The window's size is the screen's from its first frame: recorded with that frame.
+        const Game::SessionSettings screen;
+        auto started = RunRecorder::Start(options, store, 0.0f, screen.screenWidth, screen.screenHeight);
+        if (!started) {
+            std::fprintf(stderr, "sinkhole: %s\n", started.ErrorText().c_str());
+            return 1;
+        }
+        recorder = std::move(started.Value());
+    }
     std::optional<Running> running = Start(options, store, true);
     if (!running) return 1;
     Window& window = *running->window;
@@ -93,7 +133,7 @@ int RunWindow(const Options& options, KeyValueStore& store) {
     Scene& scene = session.GetScene();
     Input& input = session.GetInput();
     FrameLoop& loop = session.Loop();
-    Game::AutoPlayer player(options.seed);
+    Game::AutoPlayer player(options.seed, SkillOf(options));
 
     FrameStats frameTimes, workTimes;
     Clock::time_point frameBegin = Clock::now(), lastShown = frameBegin;
@@ -121,7 +161,16 @@ int RunWindow(const Options& options, KeyValueStore& store) {
         lastShown = now;
         ++frames;
     });
-    loop.Run([&] {
+    // The frame counted last: a frame has run since when the scene's count has moved on.
+    std::uint64_t recordedFrames = scene.Time().frameCount;
+    const auto recordFrame = [&] {
+        if (!recorder || scene.Time().frameCount == recordedFrames) return;
+        recordedFrames = scene.Time().frameCount;
+        recorder->AfterFrame(session);
+    };
+    // The run itself, each frame sampling the window's input and the built-in player's.
+    const auto keepRunning = [&] {
+        recordFrame();
         if (const std::optional<RunStop> stop = CheckRunStop(store)) {
             code = stop->exitCode;
             if (stop->problem.empty()) return false;  // a signal: at once
@@ -143,13 +192,19 @@ int RunWindow(const Options& options, KeyValueStore& store) {
         }
         frameBegin = Clock::now();
         return true;
-    });
+    };
+    if (replay) {
+        code = PlayBack(*replay, *running, store, options.quiet);
+    } else {
+        loop.Run(keepRunning);
+    }
+    recordFrame();
     loop.SetRenderer(nullptr);
     if (options.frameStats) {
         PrintFrameStats(frameTimes, workTimes);
         if (firstPresented) std::printf("start-up: the first frame was presented %.0f ms after the process started\n", 1000.0 * *firstPresented);
     }
-    return code;
+    return FinishRecording(session, recorder.get(), replay, code);
 }
 
 int RunScreenshot(const Options& options, KeyValueStore& store) {
@@ -164,7 +219,7 @@ int RunScreenshot(const Options& options, KeyValueStore& store) {
     }
     Scene& scene = session.GetScene();
     session.Loop().SetRenderer([&] { renderer.Render(scene, screen.Width(), screen.Height()); });
-    Game::AutoPlayer player(options.seed);
+    Game::AutoPlayer player(options.seed, SkillOf(options));
     const int frames = options.frames > 0 ? options.frames : 1;
     for (int i = 0; i < frames; ++i) {
         if (options.autoplay) player.Think(scene, session.GetInput());

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/BalanceRun.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/ProgramTexts.h"
+#include "app/ReplayRun.h"
 #include "app/RunStop.h"
 #include "app/WindowRun.h"
 #include "app/gallery/GalleryStart.h"
@@ -71,6 +73,8 @@ int Run(const App::Options& options) {
 
     if (!options.dataDir.empty()) Engine::AppPaths::SetDataFolder(options.dataDir);
     if (!options.cacheDir.empty()) Engine::AppPaths::SetCacheFolder(options.cacheDir);
+    if (run.balance) return App::RunBalance(run);
+    if (!run.replay.empty()) return App::RunReplay(run);
     // The gallery keeps saved data of its own: trying its pages never changes the player's.
     const std::filesystem::path storeFile =
         run.gallery ? Engine::AppPaths::DataFolder() / "gallery" / "store.db" : Engine::AppPaths::StoreFile();
@@ -99,6 +103,8 @@ int Run(const App::Options& options) {
             }
             run.headless = true;
             run.autoplay = true;
+            // The demo shows the game played well unless --skill says otherwise.
+            if (run.skills.empty()) run.skills = {1.0f};
         }
         code = App::RunHeadless(run, *store.Value());
     }

@@ -39,6 +39,18 @@ constexpr int MaxReactionFrames = 14;
 constexpr float AimError = 0.6f;
 // Closest a hole is placed to the player, units.
 constexpr float ClosestHole = 2.5f;
+// What skill 0 adds (skill s adds 1 - s of it): aim error, in units; the share
+// of the hold misjudged either way; the chance to fumble a shot; and the
+// reaction, in frames, from the player being able to shoot to aiming (a third
+// of a second to a second at skill 0).
+constexpr float ClumsyAimError = 2.4f;
+constexpr float ClumsyHoldMisjudgement = 0.6f;
+constexpr float ClumsyFumbleChance = 0.3f;
+constexpr float ClumsyReactionFrames = 40.0f;
+// How far off a fumbled shot is placed, units.
+constexpr float FumbleOffset = 3.0f;
+// Seeds the human errors apart from the player's own draws.
+constexpr std::uint64_t SlipsSeedMix = 0x9E3779B97F4A7C15ull;
 
 float DistanceXZ(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -59,7 +71,8 @@ std::vector<Runner> StandingRunners(Scene& scene) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(std::uint64_t seed) : random(seed) {}
+AutoPlayer::AutoPlayer(std::uint64_t seed, float skill)
+    : random(seed), skill(std::clamp(skill, 0.0f, 1.0f)), slips(seed ^ SlipsSeedMix) {}
 
 void AutoPlayer::Step(Input& input) {
     if (holding) {
@@ -137,20 +150,49 @@ void AutoPlayer::Think(Scene& scene, Input& input) {
 }
 
 void AutoPlayer::PlayStage(Scene& scene, PlayerCtrl& player) {
-    if (!player.canShoot || player.isReloading || player.isAiming) return;
+    if (!player.canShoot || player.isReloading || player.isAiming) {
+        sawReady = false;
+        return;
+    }
+    // Below skill 1 a person takes a moment to see that the player may shoot again.
+    if (skill < 1.0f && !sawReady) {
+        sawReady = true;
+        waitFrames = static_cast<int>(std::lround(ClumsyReactionFrames * (1.0f - skill) * slips.Range(0.5f, 1.5f)));
+        if (waitFrames > 0) return;
+    }
     const Camera* camera = Camera::MainOf(scene.Context());
     if (!camera) return;
-    const std::optional<Aim> aim = ChooseAim(scene, player);
+    std::optional<Aim> aim = ChooseAim(scene, player);
     if (!aim) return;
+    const float frameTime = scene.Time().deltaTime > 0.0f ? scene.Time().deltaTime : 1.0f / 60.0f;
+    const float growth = std::max(player.holeIncreaseRatio, 0.01f) * frameTime;
+    int holdFrames = std::max(1, static_cast<int>(std::ceil((aim->scale - 1.0f) / growth)));
+    if (skill < 1.0f) Humanise(*aim, holdFrames);
     const Vec3 aimPoint = aim->holeCentre - Vec3(0.0f, 0.0f, 3.0f);
     const Vec3 screen = camera->WorldToScreenPoint(aimPoint);
     if (screen.z <= 0.0f) return;
-    const float frameTime = scene.Time().deltaTime > 0.0f ? scene.Time().deltaTime : 1.0f / 60.0f;
-    const float growth = std::max(player.holeIncreaseRatio, 0.01f) * frameTime;
-    const int holdFrames = std::max(1, static_cast<int>(std::ceil((aim->scale - 1.0f) / growth)));
     pending.push_back({Vec2(screen.x, screen.y), holdFrames});
     ++shots;
+    sawReady = false;
     waitFrames = random.Range(0, MaxReactionFrames + 1);
+}
+
+void AutoPlayer::Humanise(Aim& aim, int& holdFrames) {
+    const float clumsiness = 1.0f - skill;
+    // Errors of judgement cluster around none: the mean of two uniform draws.
+    const auto spread = [&](float width) { return 0.5f * (slips.Range(-width, width) + slips.Range(-width, width)); };
+    const float aimError = ClumsyAimError * clumsiness;
+    aim.holeCentre += Vec3(spread(aimError), 0.0f, spread(aimError));
+    const float judged = static_cast<float>(holdFrames) * (1.0f + spread(ClumsyHoldMisjudgement * clumsiness));
+    holdFrames = std::max(1, static_cast<int>(std::lround(judged)));
+    if (slips.Value() < ClumsyFumbleChance * clumsiness) {
+        // A fumble: let go far too soon, or placed well off the mark.
+        if (slips.Value() < 0.5f) {
+            holdFrames = std::max(1, holdFrames / 3);
+        } else {
+            aim.holeCentre += Vec3(slips.Range(-FumbleOffset, FumbleOffset), 0.0f, slips.Range(-FumbleOffset, FumbleOffset));
+        }
+    }
 }
 
 std::optional<AutoPlayer::Aim> AutoPlayer::ChooseAim(Scene& scene, const PlayerCtrl& player) {

@@ -14,6 +14,15 @@ namespace Engine {
 
 enum class Key : std::uint8_t { Back, Confirm, F3, F11, Count };
 
+/// One queued pointer or key event.
+struct InputEvent {
+    enum class Kind : std::uint8_t { Down, Move, Up, Key };
+    Kind kind;
+    Vec2 position;  // pointer events
+    Key key;        // key events
+    bool operator==(const InputEvent&) const = default;
+};
+
 class Input {
 public:
     Input() = default;
@@ -28,6 +37,7 @@ public:
     void QueuePointerMove(const Vec2& position);
     void QueuePointerUp(const Vec2& position);
     void QueueKeyDown(Key key);
+    void Queue(const InputEvent& event) { queue.push_back(event); }
 
     /// Applies the queued events; called by the frame loop at the start of a frame.
     void BeginFrame();
@@ -42,16 +52,12 @@ public:
     const Vec2& PointerPosition() const { return pointerPosition; }
     /// The key was pressed during this frame.
     bool KeyDown(Key key) const { return keysDown[static_cast<std::size_t>(key)]; }
+    /// The events this frame applied, in their order: what a recording of the run keeps.
+    const std::vector<InputEvent>& FrameEvents() const { return latched; }
 
 private:
-    enum class EventKind : std::uint8_t { Down, Move, Up, Key };
-    struct Event {
-        EventKind kind;
-        Vec2 position;
-        Key key;
-    };
-
-    std::vector<Event> queue;
+    std::vector<InputEvent> queue;
+    std::vector<InputEvent> latched;
     bool pointerDown = false;
     bool pointerHeld = false;
     bool pointerUp = false;

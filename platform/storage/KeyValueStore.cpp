@@ -410,6 +410,13 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 
 bool KeyValueStore::HasKey(std::string_view key) const { return entries.contains(key); }
 
+std::vector<std::string> KeyValueStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(entries.size());
+    for (const auto& entry : entries) keys.push_back(entry.first);
+    return keys;
+}
+
 bool KeyValueStore::RunWrite(sqlite3_stmt* statement, int bindCode, std::string_view action, std::string_view key) {
     ResetOnExit reset{statement};
     errno = 0;

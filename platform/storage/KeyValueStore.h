@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/core/Result.h"
 #include "platform/storage/FolderLock.h"
@@ -68,6 +69,8 @@ public:
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue) const;
     /// True when the key holds a value of either type.
     bool HasKey(std::string_view key) const;
+    /// Every key that holds a value, in ascending order.
+    [[nodiscard]] std::vector<std::string> Keys() const;
 
     // Writes replace whatever the key held, of either type. A write that fails is
     // logged with the key, changes nothing, in memory or on disk, and is kept as

@@ -31,6 +31,13 @@ void ExpectSameOptions(const Options& actual, const Options& expected) {
     EXPECT_EQ(actual.offline, expected.offline);
     EXPECT_EQ(actual.noAds, expected.noAds);
     EXPECT_EQ(actual.houseAdsServer, expected.houseAdsServer);
+    EXPECT_EQ(actual.skills, expected.skills);
+    EXPECT_EQ(actual.record, expected.record);
+    EXPECT_EQ(actual.replay, expected.replay);
+    EXPECT_EQ(actual.balance, expected.balance);
+    EXPECT_EQ(actual.seeds, expected.seeds);
+    EXPECT_EQ(actual.outDir, expected.outDir);
+    EXPECT_EQ(actual.jobs, expected.jobs);
 }
 
 TEST(CommandLine, NothingGivenKeepsTheDefaults) {
@@ -43,6 +50,11 @@ TEST(CommandLine, NothingGivenKeepsTheDefaults) {
     EXPECT_EQ(o.stages, 3);
     EXPECT_EQ(o.stage, std::nullopt);
     EXPECT_EQ(o.seed, 1u);
+    EXPECT_EQ(SkillOf(o), 0.5f);
+    EXPECT_FALSE(o.balance);
+    EXPECT_EQ(o.seeds, 20);
+    EXPECT_EQ(o.jobs, 0);
+    EXPECT_TRUE(o.record.empty() && o.replay.empty() && o.outDir.empty());
     EXPECT_TRUE(o.screenshot.empty() && o.dataDir.empty() && o.cacheDir.empty() && o.contentDir.empty() && o.galleryPage.empty());
 }
 
@@ -145,6 +157,32 @@ INSTANTIATE_TEST_SUITE_P(
             o.gallery = true;
             o.galleryPage = "UiGrid";
         }}),
+    [](const auto& info) { return info.param.name; });
+
+// Recording, replaying and the balance report. A recorded or replayed run is
+// offline: answers from the network cannot be replayed.
+INSTANTIATE_TEST_SUITE_P(
+    RecordReplayBalance, CommandLineAccepts,
+    ::testing::Values(
+        AcceptedCase{"SkillLeast", {"--skill", "0"}, [](Options& o) { o.skills = {0.0f}; }},
+        AcceptedCase{"SkillMost", {"--skill=1"}, [](Options& o) { o.skills = {1.0f}; }},
+        AcceptedCase{"SkillFraction", {"--skill", "0.25"}, [](Options& o) { o.skills = {0.25f}; }},
+        AcceptedCase{"Record", {"--record", "run.rec", "--autoplay"}, [](Options& o) {
+            o.record = "run.rec";
+            o.autoplay = o.offline = true;
+        }},
+        AcceptedCase{"Replay", {"--replay=run.rec", "--headless"}, [](Options& o) {
+            o.replay = "run.rec";
+            o.headless = o.offline = true;
+        }},
+        AcceptedCase{"BalanceWithSkills", {"--balance", "--seeds", "3", "--skill", "0.3", "--skill=0.8", "--out", "report", "--jobs", "2"},
+                     [](Options& o) {
+                         o.balance = true;
+                         o.seeds = 3;
+                         o.skills = {0.3f, 0.8f};
+                         o.outDir = "report";
+                         o.jobs = 2;
+                     }}),
     [](const auto& info) { return info.param.name; });
 
 struct RejectedCase {
@@ -257,6 +295,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectedCase{"StageWithGallery", {"--stage", "2", "--gallery"}, StageNotWithGallery},
                       RejectedCase{"StageWithPage", {"--gallery-page=UiText", "--stage=1"}, StageNotWithGallery},
                       RejectedCase{"NoAdsWithGallery", {"--no-ads", "--gallery"}, NoAdsNotWithGallery}),
+    [](const auto& info) { return info.param.name; });
+
+const std::string SkillRange = "--skill must be a number from 0 to 1, such as 0.5, got ";
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordReplayBalance, CommandLineRejects,
+    ::testing::Values(RejectedCase{"SkillAboveOne", {"--skill", "1.5"}, SkillRange + "'1.5'"},
+                      RejectedCase{"SkillNegative", {"--skill", "-0.1"}, SkillRange + "'-0.1'"},
+                      RejectedCase{"SkillNotANumber", {"--skill", "nan"}, SkillRange + "'nan'"},
+                      RejectedCase{"SkillTrailingText", {"--skill", "0.5x"}, SkillRange + "'0.5x'"},
+                      RejectedCase{"SeedsZero", {"--balance", "--seeds", "0"}, "--seeds must be a whole number from 1 to 10000, got '0'"},
+                      RejectedCase{"JobsZero", {"--balance", "--jobs=0"}, "--jobs must be a whole number from 1 to 1024, got '0'"},
+                      RejectedCase{"TwoSkillsWithoutBalance", {"--skill", "0.2", "--skill", "0.4"},
+                                   "--skill is given more than once; only --balance compares several skills"},
+                      RejectedCase{"RecordAndReplay", {"--record", "a.rec", "--replay", "b.rec"}, "--record and --replay do not go together"},
+                      RejectedCase{"ReplayWithAutoplay", {"--replay", "a.rec", "--autoplay"},
+                                   "--autoplay does not go with --replay: the recorded input plays"},
+                      RejectedCase{"BalanceAndRecord", {"--balance", "--record", "a.rec"}, "--record does not go with --balance"},
+                      RejectedCase{"ReplayWithGallery", {"--gallery", "--replay", "a.rec"},
+                                   "--replay is for the game; it does not go with --gallery or --gallery-page"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

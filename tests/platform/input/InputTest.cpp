@@ -121,3 +121,35 @@ TEST(Input, KeysPressedInOneFrameAreAllDown) {
     EXPECT_FALSE(input.KeyDown(Key::Confirm));
     EXPECT_FALSE(input.PointerDown());
 }
+
+// What a recording keeps of a frame: the events it applied, in order; queued
+// again on another input, they give the same frame.
+TEST(Input, AFramesEventsAreTheOnesItAppliedAndReplayTheSame) {
+    Input input;
+    EXPECT_TRUE(input.FrameEvents().empty());
+    input.QueuePointerDown(A);
+    input.QueuePointerMove(B);
+    input.QueueKeyDown(Key::F3);
+    input.QueuePointerUp(B);
+    input.BeginFrame();
+    const std::vector<InputEvent> applied = input.FrameEvents();
+    ASSERT_EQ(applied.size(), 4u);
+    EXPECT_EQ(applied[0], (InputEvent{InputEvent::Kind::Down, A, Key::Count}));
+    EXPECT_EQ(applied[2].kind, InputEvent::Kind::Key);
+    EXPECT_EQ(applied[2].key, Key::F3);
+    input.QueuePointerDown(A);  // during the frame: the next frame's
+    EXPECT_EQ(input.FrameEvents(), applied);
+
+    Input replayed;
+    for (const InputEvent& event : applied) replayed.Queue(event);
+    replayed.BeginFrame();
+    EXPECT_EQ(replayed.FrameEvents(), applied);
+    EXPECT_TRUE(replayed.PointerDown() && replayed.PointerUp() && replayed.KeyDown(Key::F3));
+    EXPECT_FALSE(replayed.PointerHeld());
+    EXPECT_EQ(replayed.PointerPosition(), B);
+
+    input.BeginFrame();
+    EXPECT_EQ(input.FrameEvents(), (std::vector<InputEvent>{{InputEvent::Kind::Down, A, Key::Count}}));
+    input.BeginFrame();
+    EXPECT_TRUE(input.FrameEvents().empty()) << "a frame without events applied none";
+}

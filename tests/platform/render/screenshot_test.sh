@@ -29,5 +29,5 @@ shoot() {
 # The maker's splash is up for the first 2 s (120 frames): the title after it,
 # once its card has dropped in and its tagline faded in (within 0.8 s of the splash).
 shoot title --frames 240
-shoot play --frames "$play_frames" --autoplay
+shoot play --frames "$play_frames" --autoplay --skill 1
 "$checker" "$work/title.png" "$work/play.png"
