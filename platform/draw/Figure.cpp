@@ -2,28 +2,24 @@
 
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "platform/animation/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/draw/BlobShadow.h"
 #include "platform/draw/FigurePose.h"
 #include "platform/render/DrawList.h"
 
 namespace Engine {
 namespace {
 
-// The shadow is drawn while the feet are above this height (units), just above the ground.
-constexpr float ShadowBelow = -0.05f;
-constexpr float ShadowHeight = 0.012f;
 constexpr float ShadowDiameter = 0.62f;  // of the figure's height
-constexpr Color ShadowColor{0.0f, 0.0f, 0.0f, 0.22f};
 // Successive figures are offset by the golden ratio in their motion cycles.
 constexpr float CycleStep = 0.618034f;
-// Figures shorter than this on screen (pixels) are drawn at low detail, where
-// the facets of the coarser primitives are too small to notice; their limbs
-// and eyes, a few pixels thick, at the lowest.
-constexpr float LowDetailBelow = 80.0f;
+// Figures shorter than this on screen (pixels) have their body and head drawn
+// at low detail, where the facets of the coarser primitives are under half a
+// pixel deep; their limbs and eyes, thinner, at the lowest below the second.
+constexpr float LowDetailBelow = 240.0f;
+constexpr float LowestThinBelow = 120.0f;
 // Below this (pixels) the eyes, a twentieth of the height, would be specks and are left out.
 constexpr float EyesBelow = 48.0f;
 
@@ -53,8 +49,8 @@ void Figure::Collect(DrawList& list) {
     const Vec3 feet = transform.Position();
     const float scaledHeight = height * transform.LossyScale().x;
     const float pixels = list.PixelsAcross(scaledHeight, feet);
-    const bool far = pixels < LowDetailBelow;
-    const Detail detail = far ? Detail::Low : Detail::Full;
+    const Detail detail = pixels < LowDetailBelow ? Detail::Low : Detail::Full;
+    const Detail thinDetail = pixels < LowestThinBelow ? Detail::Lowest : Detail::Low;
     for (std::size_t i = 0; i < FigurePartCount; ++i) {
         const auto name = static_cast<FigurePartName>(i);
         if (pixels < EyesBelow && IsEye(name)) continue;
@@ -63,13 +59,9 @@ void Figure::Collect(DrawList& list) {
         c.r += (1.0f - c.r) * part.lighten;
         c.g += (1.0f - c.g) * part.lighten;
         c.b += (1.0f - c.b) * part.lighten;
-        list.Add(part.primitive, world * part.model, c, far && IsThin(name) ? Detail::Lowest : detail);
+        list.Add(part.primitive, world * part.model, c, IsThin(name) ? thinDetail : detail);
     }
-    if (feet.y > ShadowBelow) {
-        const float diameter = ShadowDiameter * scaledHeight;
-        const Mat4 shadow = glm::scale(glm::translate(Mat4(1.0f), Vec3(feet.x, ShadowHeight, feet.z)), Vec3(diameter, 1.0f, diameter));
-        list.Add(Primitive::Disc, shadow, ShadowColor, detail);
-    }
+    AddBlobShadow(list, feet, ShadowDiameter * scaledHeight);
 }
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 // Draws one mesh at its object's placement: a built-in primitive by name
-// ("Box", "Sphere", "Capsule", "Cylinder", "Plane", "Disc", "Ring"), or
+// ("Box", "Sphere", "Capsule", "Cylinder", "Plane", "Disc", "Ring", "Shadow"), or
 // "Collider": the shared mesh of the MeshCollider on the same object, drawn
 // again whenever the collider's mesh is replaced. Until the collider has a
 // mesh, the region of a PolygonCollider2D on the object stands in for it (the

@@ -11,6 +11,7 @@
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/SceneLook.h"
 #include "tests/common/SceneFixture.h"
 
 namespace {
@@ -64,6 +65,78 @@ TEST_F(DrawComponents, MeshRendererDefaultsToAWhiteUnitBox) {
     EXPECT_EQ(renderer.offset, Vec3(0.0f));
     EXPECT_EQ(renderer.size, Vec3(1.0f));
     EXPECT_EQ(renderer.depth, 0.0f);
+}
+
+TEST_F(DrawComponents, MeshRendererPatternReachesEveryCopyItDraws) {
+    Load(R"({ "name": "Field", "children": [
+        { "name": "Plain", "components": [ { "type": "MeshRenderer", "mesh": "Plane" } ] },
+        { "name": "Striped", "components": [
+            { "type": "MeshRenderer", "mesh": "Plane", "pattern": "stripes", "patternColor": "#336633", "patternScale": 3 } ] },
+        { "name": "Ground", "components": [
+            { "type": "PolygonCollider2D", "plane": 1, "paths": [ [ [-6, -6], [6, -6], [6, 34], [-6, 34] ] ] },
+            { "type": "MeshCollider" },
+            { "type": "MeshRenderer", "mesh": "Collider", "pattern": "noise", "patternScale": 0.5 } ] } ] })");
+    const DrawList list = Collect();
+    ASSERT_EQ(list.Opaque(Primitive::Plane).size(), 2u);
+    const DrawInstance& plain = list.Opaque(Primitive::Plane)[0];
+    const DrawInstance& striped = list.Opaque(Primitive::Plane)[1];
+    EXPECT_EQ(plain.pattern.w, static_cast<float>(Pattern::None));
+    EXPECT_EQ(striped.pattern.w, static_cast<float>(Pattern::Stripes));
+    EXPECT_NEAR(striped.pattern.g, 0x66 / 255.0f, 1e-6f);
+    EXPECT_EQ(striped.patternScale, 3.0f);
+    ASSERT_EQ(list.OpaqueMeshes().size(), 1u);
+    EXPECT_EQ(list.OpaqueMeshes()[0].instance.pattern.w, static_cast<float>(Pattern::Noise));
+    EXPECT_EQ(list.OpaqueMeshes()[0].instance.patternScale, 0.5f);
+}
+
+TEST_F(DrawComponents, MeshRendererRefusesAnUnknownPattern) {
+    Result<TemplateRef> loaded = LoadTemplate(
+        Json::parse(R"({ "name": "Odd", "components": [ { "type": "MeshRenderer", "pattern": "plaid" } ] })"), "Thing", "objects/thing.json");
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.ErrorText().find("unknown pattern 'plaid'"), std::string::npos) << loaded.ErrorText();
+}
+
+TEST_F(DrawComponents, SceneLookIsTheScenesWhileActiveAndGivesItsLighting) {
+    EXPECT_EQ(SceneLook::ActiveOf(scene.Context()), nullptr);
+    SceneObject& world = Load(R"({ "name": "Look", "components": [ { "type": "SceneLook",
+        "skyTop": "#2050A0", "skyHorizon": "#C0D8F0", "fogColor": "#B0C8E0", "fogStart": 12, "fogEnd": 60,
+        "lightDirection": [0, 2, 0], "lightColor": "#FFF0E0", "ambientSky": "#8090A0", "ambientGround": "#403020" } ] })");
+    const SceneLook* look = SceneLook::ActiveOf(scene.Context());
+    ASSERT_EQ(look, world.GetComponent<SceneLook>());
+    EXPECT_NEAR(look->skyTop.b, 0xA0 / 255.0f, 1e-6f);
+    EXPECT_NEAR(look->skyHorizon.r, 0xC0 / 255.0f, 1e-6f);
+    const SceneLighting lighting = look->Lighting();
+    EXPECT_EQ(lighting.lightDirection, Vec3(0.0f, 1.0f, 0.0f)) << "made of unit length";
+    EXPECT_NEAR(lighting.lightColor.g, 0xF0 / 255.0f, 1e-6f);
+    EXPECT_NEAR(lighting.ambientSky.b, 0xA0 / 255.0f, 1e-6f);
+    EXPECT_NEAR(lighting.ambientGround.r, 0x40 / 255.0f, 1e-6f);
+    EXPECT_NEAR(lighting.fogColor.g, 0xC8 / 255.0f, 1e-6f);
+    EXPECT_EQ(lighting.fogStart, 12.0f);
+    EXPECT_EQ(lighting.fogEnd, 60.0f);
+    world.SetActive(false);
+    EXPECT_EQ(SceneLook::ActiveOf(scene.Context()), nullptr);
+}
+
+TEST_F(DrawComponents, SceneLookDefaultsFadeIntoTheHorizonAndLightTheGroundAsThePlainLook) {
+    const SceneLook& look = *Load(R"({ "name": "Look", "components": [ { "type": "SceneLook" } ] })").GetComponent<SceneLook>();
+    EXPECT_EQ(look.fogColor, look.skyHorizon);
+    EXPECT_NE(look.skyTop, look.skyHorizon);
+    EXPECT_LT(look.fogStart, look.fogEnd);
+    const SceneLighting lit = look.Lighting(), plain;
+    // A surface facing up gets the sky's ambient and the light's up part: exactly its own colour.
+    const Vec3 up = lit.ambientSky + lit.lightColor * lit.lightDirection.y;
+    EXPECT_NEAR(up.r, 1.0f, 1e-4f);
+    EXPECT_NEAR(up.b, 1.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(lit.lightDirection, plain.lightDirection), 0.0f, 1e-6f);
+    EXPECT_EQ(lit.ambientGround, plain.ambientGround);
+}
+
+TEST_F(DrawComponents, SceneLookRefusesALightWithoutDirection) {
+    Result<TemplateRef> loaded = LoadTemplate(
+        Json::parse(R"({ "name": "Look", "components": [ { "type": "SceneLook", "lightDirection": [0, 0, 0] } ] })"), "Thing",
+        "objects/thing.json");
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.ErrorText().find("direction"), std::string::npos) << loaded.ErrorText();
 }
 
 TEST_F(DrawComponents, UnknownMeshIsReportedAndDrawsNothing) {
@@ -125,20 +198,43 @@ TEST_F(DrawComponents, FigureIsPosedFromItsAnimatorAndCastsAShadowOnTheGround) {
     EXPECT_EQ(figure.height, 1.2f);
 
     DrawList list = Collect();
-    EXPECT_EQ(list.Opaque(Primitive::Capsule).size() + list.Opaque(Primitive::Sphere).size(), FigurePartCount);
+    // Without a viewpoint the body and head are drawn at full detail, the limbs and eyes at low.
+    EXPECT_EQ(list.Opaque(Primitive::Capsule).size() + list.Opaque(Primitive::Sphere).size(), 2u);
+    EXPECT_EQ(list.Opaque(Primitive::Capsule, Detail::Low).size() + list.Opaque(Primitive::Sphere, Detail::Low).size(),
+              FigurePartCount - 2);
     ASSERT_EQ(list.Transparent().size(), 1u);
-    EXPECT_EQ(list.Transparent()[0].primitive, Primitive::Disc);
+    EXPECT_EQ(list.Transparent()[0].primitive, Primitive::Shadow);
     const Vec3 shadow = Apply(list.Transparent()[0].instance.model, Vec3(0.0f));
     EXPECT_NEAR(shadow.x, 1.0f, 1e-5f);
     EXPECT_NEAR(shadow.z, 20.0f, 1e-5f);
 
-    const Mat4 running = list.Opaque(Primitive::Capsule)[2].model;
+    const Mat4 running = list.Opaque(Primitive::Capsule, Detail::Low)[1].model;
     runner.GetComponent<Animator>()->SetTrigger("Falling");
     runner.GetTransform().SetPosition({1.0f, -2.0f, 20.0f});
     Frames(10);
     list = Collect();
-    EXPECT_NE(list.Opaque(Primitive::Capsule)[2].model, running) << "the pose follows the state";
+    EXPECT_NE(list.Opaque(Primitive::Capsule, Detail::Low)[1].model, running) << "the pose follows the state";
     EXPECT_TRUE(list.Transparent().empty()) << "no shadow once below the ground";
+}
+
+TEST_F(DrawComponents, FigureShadowFadesAndShrinksAsItRises) {
+    SceneObject& runner = Load(R"({ "name": "Runner", "position": [0, 0, 5], "components": [ { "type": "Figure", "height": 1 } ] })");
+    float lastOpacity = 1.0f, lastSize = 1e9f;
+    for (const float height : {0.0f, 0.3f, 0.8f}) {
+        SCOPED_TRACE("feet at " + std::to_string(height));
+        runner.GetTransform().SetPosition({0.0f, height, 5.0f});
+        const DrawList list = Collect();
+        ASSERT_EQ(list.Transparent().size(), 1u);
+        const DrawInstance& shadow = list.Transparent()[0].instance;
+        EXPECT_NEAR(Apply(shadow.model, Vec3(0.0f)).y, 0.012f, 1e-6f) << "it stays on the ground";
+        const float size = glm::length(Vec3(shadow.model[0]));
+        EXPECT_LT(shadow.color.a, lastOpacity);
+        EXPECT_LT(size, lastSize);
+        lastOpacity = shadow.color.a;
+        lastSize = size;
+    }
+    runner.GetTransform().SetPosition({0.0f, 2.0f, 5.0f});
+    EXPECT_TRUE(Collect().Transparent().empty()) << "gone when high above the ground";
 }
 
 TEST_F(DrawComponents, FigureSeenFromAfarIsDrawnCoarserAndWithoutItsEyes) {
@@ -155,15 +251,21 @@ TEST_F(DrawComponents, FigureSeenFromAfarIsDrawnCoarserAndWithoutItsEyes) {
         return list.Opaque(Primitive::Capsule, detail).size() + list.Opaque(Primitive::Sphere, detail).size();
     };
 
-    const DrawList near = seenFrom(5.0f);  // 200 pixels tall
-    EXPECT_EQ(parts(near, Detail::Full), FigurePartCount);
-    EXPECT_EQ(near.Transparent()[0].detail, Detail::Full);
+    const DrawList near = seenFrom(3.0f);  // 333 pixels tall: body and head full, limbs and eyes low
+    EXPECT_EQ(parts(near, Detail::Full), 2u);
+    EXPECT_EQ(parts(near, Detail::Low), FigurePartCount - 2);
+
+    const DrawList closer = seenFrom(5.0f);  // 200 pixels: all low
+    EXPECT_EQ(parts(closer, Detail::Low), FigurePartCount);
 
     const DrawList middle = seenFrom(16.0f);  // 62 pixels: body and head low, limbs and eyes lowest
     EXPECT_EQ(parts(middle, Detail::Full), 0u);
     EXPECT_EQ(parts(middle, Detail::Low), 2u);
     EXPECT_EQ(parts(middle, Detail::Lowest), FigurePartCount - 2);
-    EXPECT_EQ(middle.Transparent()[0].detail, Detail::Low);
+    for (const DrawList* list : {&near, &middle}) {
+        ASSERT_EQ(list->Transparent().size(), 1u);
+        EXPECT_EQ(list->Transparent()[0].detail, Detail::Full) << "the shadow stays round at any distance";
+    }
 
     const DrawList far = seenFrom(30.0f);  // 33 pixels: the eyes are left out
     EXPECT_EQ(parts(far, Detail::Low), 2u);

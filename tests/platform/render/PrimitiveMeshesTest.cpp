@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "platform/render/PrimitiveMeshes.h"
@@ -56,9 +60,8 @@ TEST_P(PrimitiveMeshes, HaveTheirUnitSizeAndOutwardFrontFacesAtEveryDetail) {
     const PrimitiveCase& c = GetParam();
     for (std::size_t detail = 0; detail < DetailCount; ++detail) {
         SCOPED_TRACE("detail " + std::to_string(detail));
-        // 12 and 4 segments reach the circle on both axes; 6 fall short on one by 0.5 * (1 - cos 30°).
-        const float slack = static_cast<Detail>(detail) == Detail::Low ? 0.067f : 1e-4f;
-        CheckShape(c, BuildPrimitive(c.primitive, static_cast<Detail>(detail)), slack);
+        // Every detail's segment count is a multiple of 4, so the circle is reached on both axes.
+        CheckShape(c, BuildPrimitive(c.primitive, static_cast<Detail>(detail)), 1e-4f);
     }
 }
 
@@ -84,11 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PrimitiveCase{Primitive::Cylinder, Vec3(-0.5f), Vec3(0.5f), true},
                       PrimitiveCase{Primitive::Plane, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), false},
                       PrimitiveCase{Primitive::Disc, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), false},
-                      PrimitiveCase{Primitive::Ring, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), false}),
+                      PrimitiveCase{Primitive::Ring, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), false},
+                      PrimitiveCase{Primitive::Shadow, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), false}),
     [](const auto& info) { return std::string(PrimitiveNames[static_cast<std::size_t>(info.param.primitive)]); });
 
 TEST(PrimitiveMeshes, FlatOnesFaceUp) {
-    for (Primitive p : {Primitive::Plane, Primitive::Disc, Primitive::Ring}) {
+    for (Primitive p : {Primitive::Plane, Primitive::Disc, Primitive::Ring, Primitive::Shadow}) {
         for (const MeshVertex& v : BuildPrimitive(p, Detail::Low).vertices) EXPECT_EQ(v.normal, Vec3(0.0f, 1.0f, 0.0f));
     }
 }
@@ -96,6 +100,46 @@ TEST(PrimitiveMeshes, FlatOnesFaceUp) {
 TEST(PrimitiveMeshes, RingLeavesItsMiddleOpen) {
     for (const MeshVertex& v : BuildPrimitive(Primitive::Ring).vertices) {
         EXPECT_GE(glm::length(Vec2(v.position.x, v.position.z)), 0.35f - 1e-4f);
+    }
+}
+
+/// How many vertices lie at the mesh's widest horizontal radius, at different angles.
+std::size_t RimCorners(const MeshData& mesh) {
+    float widest = 0.0f;
+    for (const MeshVertex& v : mesh.vertices) widest = std::max(widest, glm::length(Vec2(v.position.x, v.position.z)));
+    std::vector<float> angles;
+    for (const MeshVertex& v : mesh.vertices) {
+        if (glm::length(Vec2(v.position.x, v.position.z)) < widest - 1e-4f) continue;
+        const float angle = std::atan2(v.position.z, v.position.x);
+        if (std::none_of(angles.begin(), angles.end(), [&](float a) { return std::abs(a - angle) < 1e-4f; })) angles.push_back(angle);
+    }
+    return angles.size();
+}
+
+TEST(PrimitiveMeshes, RoundOnesHaveAtLeast48CornersAtFullDetail) {
+    // At 48 corners a circle 460 pixels across strays less than half a pixel from its polygon.
+    for (Primitive p : {Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Disc, Primitive::Ring, Primitive::Shadow}) {
+        EXPECT_GE(RimCorners(BuildPrimitive(p, Detail::Full)), 48u) << PrimitiveNames[static_cast<std::size_t>(p)];
+    }
+}
+
+TEST(PrimitiveMeshes, ShadowFadesFromItsMiddleToAClearRim) {
+    const MeshData shadow = BuildPrimitive(Primitive::Shadow, Detail::Full);
+    std::vector<std::pair<float, float>> byRadius;  // radius, opacity
+    for (const MeshVertex& v : shadow.vertices) byRadius.emplace_back(glm::length(Vec2(v.position.x, v.position.z)), v.opacity);
+    std::sort(byRadius.begin(), byRadius.end());
+    EXPECT_FLOAT_EQ(byRadius.front().second, 1.0f) << "opaque in the middle";
+    EXPECT_NEAR(byRadius.back().first, 0.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(byRadius.back().second, 0.0f) << "clear at the rim";
+    for (std::size_t i = 1; i < byRadius.size(); ++i) EXPECT_LE(byRadius[i].second, byRadius[i - 1].second + 1e-6f);
+    std::set<int> opacities;
+    for (const auto& [radius, opacity] : byRadius) opacities.insert(static_cast<int>(opacity * 1000.0f));
+    EXPECT_GE(opacities.size(), 5u) << "a gradual fade, not a step";
+}
+
+TEST(PrimitiveMeshes, SolidOnesAreFullyOpaque) {
+    for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Disc, Primitive::Ring}) {
+        for (const MeshVertex& v : BuildPrimitive(p, Detail::Low).vertices) EXPECT_EQ(v.opacity, 1.0f);
     }
 }
 
