@@ -1,13 +1,16 @@
 // Checks two screenshots of the game, the title screen and a frame in play:
 // neither is blank, they differ, and the play frame shows the ground's and the
-// runners' colours (allowing for the light, which scales a colour). Prints
-// what it measured; exits 0 when every check passes, 1 otherwise, 2 on bad use.
+// runners' colours (allowing for the light, which scales a colour); and the
+// picture of render_look_shot: a sky gradient, fogged far ground and a
+// smoothed edge. Prints what it measured; exits 0 when every check passes, 1
+// otherwise, 2 on bad use.
 //
-//   render_screenshot_check TITLE.png PLAY.png
+//   render_screenshot_check TITLE.png PLAY.png LOOK.png
 
 #include <cmath>
 #include <cstdio>
 
+#include "tests/platform/render/LookChecks.h"
 #include "tests/platform/render/PictureChecks.h"
 
 namespace {
@@ -46,12 +49,12 @@ int CountLit(const Picture& picture, const Rgb& target) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s TITLE.png PLAY.png\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s TITLE.png PLAY.png LOOK.png\n", argv[0]);
         return 2;
     }
-    Picture title, play;
-    if (!Load(argv[1], title) || !Load(argv[2], play)) return 1;
+    Picture title, play, look;
+    if (!Load(argv[1], title) || !Load(argv[2], play) || !Load(argv[3], look)) return 1;
     bool ok = Check(title.width == play.width && title.height == play.height, "both pictures have the same size");
     if (!ok) return 1;
     ok &= Check(NotBlank("title", title), "the title picture is not blank");
@@ -63,5 +66,8 @@ int main(int argc, char** argv) {
     std::printf("play: %d ground pixels (%.1f%%), %d runner pixels\n", ground, 100.0 * ground / play.Count(), runners);
     ok &= Check(ground >= LeastGroundShare * play.Count(), "the play picture shows the ground's colour");
     ok &= Check(runners >= LeastRunnerPixels, "the play picture shows the runners' colour");
+    ok &= SkyIsAGradient(look);
+    ok &= FarGroundIsFogged(look);
+    ok &= RingEdgeIsSmoothed(look);
     return ok ? 0 : 1;
 }
