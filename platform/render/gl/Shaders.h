@@ -125,7 +125,7 @@ void main() {
 inline constexpr const char* SkyVertexShader = R"(
 out float vScreenY;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vec2 corner = vec2(float(gl_VertexID & 1) * 4.0 - 1.0, float(gl_VertexID & 2) * 2.0 - 1.0);
     vScreenY = corner.y;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
