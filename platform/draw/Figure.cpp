@@ -15,11 +15,22 @@ namespace {
 constexpr float ShadowDiameter = 0.62f;  // of the figure's height
 // Successive figures are offset by the golden ratio in their motion cycles.
 constexpr float CycleStep = 0.618034f;
-// Figures shorter than this on screen (pixels) have their body and head drawn
-// at low detail, where the facets of the coarser primitives are under half a
-// pixel deep; their limbs and eyes, thinner, at the lowest below the second.
-constexpr float LowDetailBelow = 240.0f;
-constexpr float LowestThinBelow = 120.0f;
+// The detail of a part follows the figure's height on screen (pixels): each
+// level is used while its facets stray less than about 0.7 pixel from the
+// round shape they stand for (6 segments around up to a radius of 5 pixels,
+// 12 up to 20). The body and head are about 0.3 of the height across, the
+// limbs and eyes 0.12 or less.
+struct DetailSteps {
+    float lowFrom;
+    float fullFrom;
+};
+constexpr DetailSteps BodySteps{36.0f, 140.0f};
+constexpr DetailSteps ThinSteps{88.0f, 340.0f};
+
+Detail DetailFor(float pixels, const DetailSteps& steps) {
+    return pixels < steps.lowFrom ? Detail::Lowest : pixels < steps.fullFrom ? Detail::Low : Detail::Full;
+}
+
 // Below this (pixels) the eyes, a twentieth of the height, would be specks and are left out.
 constexpr float EyesBelow = 48.0f;
 
@@ -49,8 +60,7 @@ void Figure::Collect(DrawList& list) {
     const Vec3 feet = transform.Position();
     const float scaledHeight = height * transform.LossyScale().x;
     const float pixels = list.PixelsAcross(scaledHeight, feet);
-    const Detail detail = pixels < LowDetailBelow ? Detail::Low : Detail::Full;
-    const Detail thinDetail = pixels < LowestThinBelow ? Detail::Lowest : Detail::Low;
+    const Detail detail = DetailFor(pixels, BodySteps), thinDetail = DetailFor(pixels, ThinSteps);
     for (std::size_t i = 0; i < FigurePartCount; ++i) {
         const auto name = static_cast<FigurePartName>(i);
         if (pixels < EyesBelow && IsEye(name)) continue;

@@ -2,8 +2,8 @@
 // Builds the vertices and triangles of the built-in primitives (see
 // Primitive.h for their sizes). Curved shapes are cut into 48 segments around
 // and 12 rings per rounded cap at full detail (smooth on a portrait screen
-// even where one fills much of it), 16 and 4 at low detail, and 8 and 2 at
-// the lowest; the soft shadow fades over five rings at every detail.
+// even where one fills much of it), 12 and 3 at low detail, and 6 and 2 at
+// the lowest. The soft shadow is a square with a radial fade at every detail.
 
 #include "platform/render/MeshData.h"
 #include "platform/render/Primitive.h"

@@ -24,7 +24,7 @@ layout(location = 4) in vec4 iModel1;
 layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
-layout(location = 8) in float aOpacity;
+layout(location = 8) in float aFade;
 layout(location = 9) in vec4 iPattern;
 layout(location = 10) in float iPatternScale;
 uniform mat4 uViewProjection;
@@ -32,6 +32,7 @@ out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
 out float vShade;
+out vec3 vFade;
 flat out vec4 vPattern;
 flat out float vPatternScale;
 void main() {
@@ -41,8 +42,9 @@ void main() {
     vNormal = axes * (aNormal / squared);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vColor = vec4(iColor.rgb, iColor.a * aOpacity);
+    vColor = iColor;
     vShade = aShade;
+    vFade = vec3(aPosition.xz * 2.0, aFade);
     vPattern = iPattern;
     vPatternScale = iPatternScale;
     gl_Position = uViewProjection * world;
@@ -51,13 +53,15 @@ void main() {
 
 /// A directional light over a hemisphere ambient (the sky's colour on
 /// surfaces facing up, the ground's on those facing down), the ground pattern
-/// in world space, and distance fog. Patterns fade to their mean where a
+/// in world space, distance fog, and the radial fade of soft spots: opacity
+/// times (1 - r^2)^2, r the distance from the mesh's axis over 0.5. Patterns fade to their mean where a
 /// pixel spans much of a repeat, so far ground does not shimmer.
 inline constexpr const char* SceneFragmentShader = R"(
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
 in float vShade;
+in vec3 vFade;
 flat in vec4 vPattern;
 flat in float vPatternScale;
 uniform vec3 uLightDirection;
@@ -117,7 +121,9 @@ void main() {
     vec3 light = (ambient + uLightColor * max(dot(normal, uLightDirection), 0.0)) * vShade;
     vec3 lit = min(base * light, vec3(1.0));
     float fog = clamp((distance(vWorld, uEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog * fog * (3.0 - 2.0 * fog)), vColor.a);
+    float spot = 1.0 - min(dot(vFade.xy, vFade.xy), 1.0);
+    float alpha = vColor.a * mix(1.0, spot * spot, vFade.z);
+    fragColor = vec4(mix(lit, uFogColor, fog * fog * (3.0 - 2.0 * fog)), alpha);
 }
 )";
 

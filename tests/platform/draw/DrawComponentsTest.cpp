@@ -198,22 +198,19 @@ TEST_F(DrawComponents, FigureIsPosedFromItsAnimatorAndCastsAShadowOnTheGround) {
     EXPECT_EQ(figure.height, 1.2f);
 
     DrawList list = Collect();
-    // Without a viewpoint the body and head are drawn at full detail, the limbs and eyes at low.
-    EXPECT_EQ(list.Opaque(Primitive::Capsule).size() + list.Opaque(Primitive::Sphere).size(), 2u);
-    EXPECT_EQ(list.Opaque(Primitive::Capsule, Detail::Low).size() + list.Opaque(Primitive::Sphere, Detail::Low).size(),
-              FigurePartCount - 2);
+    EXPECT_EQ(list.Opaque(Primitive::Capsule).size() + list.Opaque(Primitive::Sphere).size(), FigurePartCount);
     ASSERT_EQ(list.Transparent().size(), 1u);
     EXPECT_EQ(list.Transparent()[0].primitive, Primitive::Shadow);
     const Vec3 shadow = Apply(list.Transparent()[0].instance.model, Vec3(0.0f));
     EXPECT_NEAR(shadow.x, 1.0f, 1e-5f);
     EXPECT_NEAR(shadow.z, 20.0f, 1e-5f);
 
-    const Mat4 running = list.Opaque(Primitive::Capsule, Detail::Low)[1].model;
+    const Mat4 running = list.Opaque(Primitive::Capsule)[2].model;
     runner.GetComponent<Animator>()->SetTrigger("Falling");
     runner.GetTransform().SetPosition({1.0f, -2.0f, 20.0f});
     Frames(10);
     list = Collect();
-    EXPECT_NE(list.Opaque(Primitive::Capsule, Detail::Low)[1].model, running) << "the pose follows the state";
+    EXPECT_NE(list.Opaque(Primitive::Capsule)[2].model, running) << "the pose follows the state";
     EXPECT_TRUE(list.Transparent().empty()) << "no shadow once below the ground";
 }
 
@@ -251,26 +248,28 @@ TEST_F(DrawComponents, FigureSeenFromAfarIsDrawnCoarserAndWithoutItsEyes) {
         return list.Opaque(Primitive::Capsule, detail).size() + list.Opaque(Primitive::Sphere, detail).size();
     };
 
-    const DrawList near = seenFrom(3.0f);  // 333 pixels tall: body and head full, limbs and eyes low
-    EXPECT_EQ(parts(near, Detail::Full), 2u);
-    EXPECT_EQ(parts(near, Detail::Low), FigurePartCount - 2);
-
-    const DrawList closer = seenFrom(5.0f);  // 200 pixels: all low
-    EXPECT_EQ(parts(closer, Detail::Low), FigurePartCount);
-
-    const DrawList middle = seenFrom(16.0f);  // 62 pixels: body and head low, limbs and eyes lowest
-    EXPECT_EQ(parts(middle, Detail::Full), 0u);
-    EXPECT_EQ(parts(middle, Detail::Low), 2u);
-    EXPECT_EQ(parts(middle, Detail::Lowest), FigurePartCount - 2);
-    for (const DrawList* list : {&near, &middle}) {
-        ASSERT_EQ(list->Transparent().size(), 1u);
-        EXPECT_EQ(list->Transparent()[0].detail, Detail::Full) << "the shadow stays round at any distance";
+    struct Step {
+        float distance;
+        Detail body, thin;  // the body and head; the limbs and eyes
+    };
+    // Heights on screen: 500, 200, 100, 62 pixels.
+    for (const Step& step : {Step{2.0f, Detail::Full, Detail::Full}, Step{5.0f, Detail::Full, Detail::Low},
+                             Step{10.0f, Detail::Low, Detail::Low}, Step{16.0f, Detail::Low, Detail::Lowest}}) {
+        SCOPED_TRACE("seen from " + std::to_string(step.distance));
+        const DrawList list = seenFrom(step.distance);
+        if (step.body == step.thin) {
+            EXPECT_EQ(parts(list, step.body), FigurePartCount);
+        } else {
+            EXPECT_EQ(parts(list, step.body), 2u);
+            EXPECT_EQ(parts(list, step.thin), FigurePartCount - 2);
+        }
+        ASSERT_EQ(list.Transparent().size(), 1u);
+        EXPECT_EQ(list.Transparent()[0].primitive, Primitive::Shadow) << "the shadow is round at any distance";
     }
 
-    const DrawList far = seenFrom(30.0f);  // 33 pixels: the eyes are left out
-    EXPECT_EQ(parts(far, Detail::Low), 2u);
-    EXPECT_EQ(parts(far, Detail::Lowest), FigurePartCount - 4);
-    EXPECT_EQ(far.Opaque(Primitive::Sphere, Detail::Lowest).size(), 0u);
+    const DrawList far = seenFrom(30.0f);  // 33 pixels: all lowest, the eyes left out
+    EXPECT_EQ(parts(far, Detail::Lowest), FigurePartCount - 2);
+    EXPECT_EQ(far.Opaque(Primitive::Sphere, Detail::Lowest).size(), 1u);
 }
 
 TEST_F(DrawComponents, ParticleBurstThrowsConfettiWhileActive) {

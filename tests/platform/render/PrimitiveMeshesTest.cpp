@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
-#include <utility>
 #include <vector>
 #include <string>
 
@@ -60,8 +58,9 @@ TEST_P(PrimitiveMeshes, HaveTheirUnitSizeAndOutwardFrontFacesAtEveryDetail) {
     const PrimitiveCase& c = GetParam();
     for (std::size_t detail = 0; detail < DetailCount; ++detail) {
         SCOPED_TRACE("detail " + std::to_string(detail));
-        // Every detail's segment count is a multiple of 4, so the circle is reached on both axes.
-        CheckShape(c, BuildPrimitive(c.primitive, static_cast<Detail>(detail)), 1e-4f);
+        // 48 and 12 segments reach the circle on both axes; 6 fall short on one by 0.5 * (1 - cos 30°).
+        const float slack = static_cast<Detail>(detail) == Detail::Lowest ? 0.067f : 1e-4f;
+        CheckShape(c, BuildPrimitive(c.primitive, static_cast<Detail>(detail)), slack);
     }
 }
 
@@ -70,7 +69,7 @@ TEST_P(PrimitiveMeshes, LowerDetailsHaveFewerTrianglesWhenCurved) {
     const std::size_t full = BuildPrimitive(p, Detail::Full).indices.size();
     const std::size_t low = BuildPrimitive(p, Detail::Low).indices.size();
     const std::size_t lowest = BuildPrimitive(p, Detail::Lowest).indices.size();
-    if (p == Primitive::Box || p == Primitive::Plane) {
+    if (p == Primitive::Box || p == Primitive::Plane || p == Primitive::Shadow) {
         EXPECT_EQ(low, full);
         EXPECT_EQ(lowest, full);
     } else {
@@ -118,28 +117,16 @@ std::size_t RimCorners(const MeshData& mesh) {
 
 TEST(PrimitiveMeshes, RoundOnesHaveAtLeast48CornersAtFullDetail) {
     // At 48 corners a circle 460 pixels across strays less than half a pixel from its polygon.
-    for (Primitive p : {Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Disc, Primitive::Ring, Primitive::Shadow}) {
+    for (Primitive p : {Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Disc, Primitive::Ring}) {
         EXPECT_GE(RimCorners(BuildPrimitive(p, Detail::Full)), 48u) << PrimitiveNames[static_cast<std::size_t>(p)];
     }
 }
 
-TEST(PrimitiveMeshes, ShadowFadesFromItsMiddleToAClearRim) {
-    const MeshData shadow = BuildPrimitive(Primitive::Shadow, Detail::Full);
-    std::vector<std::pair<float, float>> byRadius;  // radius, opacity
-    for (const MeshVertex& v : shadow.vertices) byRadius.emplace_back(glm::length(Vec2(v.position.x, v.position.z)), v.opacity);
-    std::sort(byRadius.begin(), byRadius.end());
-    EXPECT_FLOAT_EQ(byRadius.front().second, 1.0f) << "opaque in the middle";
-    EXPECT_NEAR(byRadius.back().first, 0.5f, 1e-5f);
-    EXPECT_FLOAT_EQ(byRadius.back().second, 0.0f) << "clear at the rim";
-    for (std::size_t i = 1; i < byRadius.size(); ++i) EXPECT_LE(byRadius[i].second, byRadius[i - 1].second + 1e-6f);
-    std::set<int> opacities;
-    for (const auto& [radius, opacity] : byRadius) opacities.insert(static_cast<int>(opacity * 1000.0f));
-    EXPECT_GE(opacities.size(), 5u) << "a gradual fade, not a step";
-}
-
-TEST(PrimitiveMeshes, SolidOnesAreFullyOpaque) {
-    for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Disc, Primitive::Ring}) {
-        for (const MeshVertex& v : BuildPrimitive(p, Detail::Low).vertices) EXPECT_EQ(v.opacity, 1.0f);
+TEST(PrimitiveMeshes, OnlyTheShadowFadesRadially) {
+    for (std::size_t i = 0; i < PrimitiveCount; ++i) {
+        const auto p = static_cast<Primitive>(i);
+        const float wanted = p == Primitive::Shadow ? 1.0f : 0.0f;
+        for (const MeshVertex& v : BuildPrimitive(p, Detail::Low).vertices) EXPECT_EQ(v.fade, wanted) << PrimitiveNames[i];
     }
 }
 
