@@ -18,8 +18,8 @@ struct Tessellation {
 Tessellation TessellationFor(Detail detail) {
     switch (detail) {
         case Detail::Full: return {48, 12};
-        case Detail::Low: return {16, 4};
-        case Detail::Lowest: return {8, 2};
+        case Detail::Low: return {12, 3};
+        case Detail::Lowest: return {6, 2};
     }
     return {48, 12};
 }
@@ -37,23 +37,23 @@ void AddTriangle(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t
     mesh.indices.insert(mesh.indices.end(), {a, b, c});
 }
 
-std::uint32_t AddVertex(MeshData& mesh, const Vec3& position, const Vec3& normal, float opacity = 1.0f) {
-    mesh.vertices.push_back({position, glm::normalize(normal), 1.0f, opacity});
+std::uint32_t AddVertex(MeshData& mesh, const Vec3& position, const Vec3& normal) {
+    mesh.vertices.push_back({position, glm::normalize(normal), 1.0f});
     return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
 }
 
 /// Adds a ring of `segments` vertices around the Y axis (one vertex where the
 /// radius is 0) and returns the index of its first.
-std::uint32_t AddRing(MeshData& mesh, const ProfilePoint& p, int segments, float opacity = 1.0f) {
+std::uint32_t AddRing(MeshData& mesh, const ProfilePoint& p, int segments) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     if (p.radius == 0.0f) {
-        AddVertex(mesh, {0.0f, p.y, 0.0f}, {0.0f, p.normalY, 0.0f}, opacity);
+        AddVertex(mesh, {0.0f, p.y, 0.0f}, {0.0f, p.normalY, 0.0f});
         return first;
     }
     for (int j = 0; j < segments; ++j) {
         const float angle = TwoPi * static_cast<float>(j) / static_cast<float>(segments);
         const float c = std::cos(angle), s = std::sin(angle);
-        AddVertex(mesh, {p.radius * c, p.y, p.radius * s}, {p.normalRadial * c, p.normalY, p.normalRadial * s}, opacity);
+        AddVertex(mesh, {p.radius * c, p.y, p.radius * s}, {p.normalRadial * c, p.normalY, p.normalRadial * s});
     }
     return first;
 }
@@ -172,21 +172,12 @@ MeshData Flat(float inner, Tessellation t) {
     return mesh;
 }
 
-/// A soft round shadow: opaque at its centre, fading smoothly to clear at its
-/// rim, in rings whose opacities follow (1 - r^2)^2 of the relative radius r.
-/// Its rim is clear, so its segments never show as corners; the rings only
-/// need to follow the fade.
-MeshData SoftDisc(Tessellation t) {
-    constexpr int rings = 5;
-    MeshData mesh;
-    std::uint32_t previous = AddRing(mesh, {0.0f, 0.0f, 0.0f, 1.0f}, t.segments);
-    for (int i = 1; i <= rings; ++i) {
-        const float r = static_cast<float>(i) / static_cast<float>(rings);
-        const float fade = 1.0f - r * r;
-        const std::uint32_t ring = AddRing(mesh, {0.5f * r, 0.0f, 0.0f, 1.0f}, t.segments, fade * fade);
-        JoinRings(mesh, previous, i == 1, ring, false, t.segments);
-        previous = ring;
-    }
+/// A soft round shadow: a square whose every corner fades radially, which
+/// the scene shader turns into a disc opaque at its middle and clear at its
+/// rim, round at any size.
+MeshData SoftSpot() {
+    MeshData mesh = Plane();
+    for (MeshVertex& v : mesh.vertices) v.fade = 1.0f;
     return mesh;
 }
 
@@ -203,7 +194,7 @@ MeshData BuildPrimitive(Primitive primitive, Detail detail) {
         case Primitive::Plane: mesh = Plane(); break;
         case Primitive::Disc: mesh = Flat(0.0f, t); break;
         case Primitive::Ring: mesh = Flat(0.35f, t); break;
-        case Primitive::Shadow: mesh = SoftDisc(t); break;
+        case Primitive::Shadow: mesh = SoftSpot(); break;
     }
     OrientTriangles(mesh);
     return mesh;
