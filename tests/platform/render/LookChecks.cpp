@@ -1,5 +1,6 @@
 #include "tests/platform/render/LookChecks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -50,6 +51,14 @@ constexpr double MostOffWay = 20.0;
 constexpr double LeastBlendedShare = 0.5;
 // A pixel within this of the ground's colour is ground.
 constexpr double GroundTolerance = 6.0;
+// Shadow: its middle darkens the ground by at least this share of the
+// shadow's opacity; no step between neighbouring pixels across it is more
+// than this share of that darkening; it darkens at least this many pixels.
+constexpr double LeastShadowDepth = 0.6;
+constexpr double MostShadowStep = 0.12;
+constexpr int LeastShadowWidth = 40;
+
+double Brightness(const Mean& c) { return c.r + c.g + c.b; }
 
 }  // namespace
 
@@ -97,6 +106,30 @@ bool RingEdgeIsSmoothed(const Picture& look) {
     }
     std::printf("look: %d of %d columns cross the ring's far edge through a blended pixel\n", blended, crossed);
     return Check(crossed > 0 && blended >= LeastBlendedShare * crossed, "the ring's edge is smoothed (no stair steps)");
+}
+
+bool ShadowIsSoft(const Picture& look) {
+    const int row = LookScene::GroundRow(LookScene::RingZ);
+    const double ground = Brightness(Of(LookScene::Ground));
+    // Left of the ring, which starts a little left of the middle.
+    const int right = look.width / 2 - 140;
+    int darkest = 0;
+    for (int x = 0; x < right; ++x) {
+        if (Brightness(At(look, x, row)) < Brightness(At(look, darkest, row))) darkest = x;
+    }
+    const double depth = ground - Brightness(At(look, darkest, row));
+    double steepest = 0.0;
+    int width = 0;
+    for (int x = 1; x < right; ++x) {
+        steepest = std::max(steepest, std::abs(Brightness(At(look, x, row)) - Brightness(At(look, x - 1, row))));
+        if (ground - Brightness(At(look, x, row)) > 0.1 * depth) ++width;
+    }
+    const double wanted = LeastShadowDepth * LookScene::ShadowOpacity * ground;
+    std::printf("look: the shadow darkens the ground by %.0f of %.0f at x %d, over %d pixels; steepest step %.1f\n", depth, ground,
+                darkest, width, steepest);
+    bool ok = Check(depth >= wanted, "the shadow's middle darkens the ground");
+    ok &= Check(steepest <= MostShadowStep * depth && width >= LeastShadowWidth, "the shadow fades out smoothly (no hard rim)");
+    return ok;
 }
 
 }  // namespace Screenshots

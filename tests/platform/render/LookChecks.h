@@ -17,4 +17,8 @@ bool FarGroundIsFogged(const Picture& look);
 /// edge drawn without it jumps from one colour to the other in steps.
 bool RingEdgeIsSmoothed(const Picture& look);
 
+/// Across the soft shadow the ground darkens smoothly to the shadow's middle
+/// and back: no hard rim, no flat disc.
+bool ShadowIsSoft(const Picture& look);
+
 }  // namespace Screenshots

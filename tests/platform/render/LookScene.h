@@ -1,7 +1,7 @@
 #pragma once
 // The scene that render_look_shot draws and render_screenshot_check judges: a
 // camera low over a long ground (plain near the camera, striped beyond), a
-// ring lying on the plain part, under a SceneLook of distinct colours. Both
+// ring and a soft shadow lying on the plain part, under a SceneLook of distinct colours. Both
 // sides share these figures, so the checker knows where each thing shows.
 
 #include <cmath>
@@ -35,6 +35,10 @@ inline constexpr float PlainEndZ = 6.0f;
 inline constexpr Colour Ring{0.92f, 0.22f, 0.18f};
 inline constexpr float RingZ = 2.0f;
 inline constexpr float RingSize = 1.6f;
+
+/// A soft shadow lies on the plain ground left of the ring, as wide, at its Z.
+inline constexpr float ShadowX = -1.9f;
+inline constexpr float ShadowOpacity = 0.5f;
 
 /// The picture row (0 at the top) of a view `degrees` below the camera's
 /// level: 0 is the horizon.

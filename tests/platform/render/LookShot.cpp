@@ -1,6 +1,6 @@
 // Draws the scene of LookScene.h offscreen through the renderer and writes it
-// as a PNG, for render_screenshot_check to judge the sky, the fog and the
-// smoothing of edges. Needs a display for the GL context (Xvfb does).
+// as a PNG, for render_screenshot_check to judge the sky, the fog, the
+// smoothing of edges and the soft shadow. Needs a display for the GL context (Xvfb does).
 //
 //   render_look_shot OUT.png
 
@@ -62,6 +62,14 @@ void Build(Scene& scene) {
     ring.size = Vec3(LookScene::RingSize);
     ring.color = ColorOf(LookScene::Ring);
     ring.Awake();
+
+    SceneObject& shadowObject = scene.CreateObject("Shadow");
+    shadowObject.GetTransform().SetPosition({LookScene::ShadowX, 0.02f, LookScene::RingZ});
+    MeshRenderer& shadow = *shadowObject.AddComponent<MeshRenderer>();
+    shadow.mesh = "Shadow";
+    shadow.size = Vec3(LookScene::RingSize);
+    shadow.color = Color(0.0f, 0.0f, 0.0f, LookScene::ShadowOpacity);
+    shadow.Awake();
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Checks two screenshots of the game, the title screen and a frame in play:
 // neither is blank, they differ, and the play frame shows the ground's and the
 // runners' colours (allowing for the light, which scales a colour); and the
-// picture of render_look_shot: a sky gradient, fogged far ground and a
-// smoothed edge. Prints what it measured; exits 0 when every check passes, 1
-// otherwise, 2 on bad use.
+// picture of render_look_shot: a sky gradient, fogged far ground, a smoothed
+// edge and a soft shadow. Prints what it measured; exits 0 when every check
+// passes, 1 otherwise, 2 on bad use.
 //
 //   render_screenshot_check TITLE.png PLAY.png LOOK.png
 
@@ -69,5 +69,6 @@ int main(int argc, char** argv) {
     ok &= SkyIsAGradient(look);
     ok &= FarGroundIsFogged(look);
     ok &= RingEdgeIsSmoothed(look);
+    ok &= ShadowIsSoft(look);
     return ok ? 0 : 1;
 }
