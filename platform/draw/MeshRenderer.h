@@ -7,8 +7,9 @@
 // holed ground before its first rebuild). A collider mesh with a `depth` gets
 // walls of that depth below its open edges, so an opening reads as a hole.
 // A ground pattern ("stripes", "tiles" or "noise") can be laid over the
-// colour in world space, `patternScale` metres per repeat, so it lines up
-// across separate meshes and stays put on a ground rebuilt around a hole.
+// colour of the faces looking up, in world space, `patternScale` metres per
+// repeat, so it lines up across separate meshes and stays put on a ground
+// rebuilt around a hole.
 
 #include <memory>
 #include <optional>

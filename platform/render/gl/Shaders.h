@@ -53,7 +53,7 @@ void main() {
 
 /// A directional light over a hemisphere ambient (the sky's colour on
 /// surfaces facing up, the ground's on those facing down), the ground pattern
-/// in world space, distance fog, and the radial fade of soft spots: opacity
+/// in world space on faces looking up, distance fog, and the radial fade of soft spots: opacity
 /// times (1 - r^2)^2, r the distance from the mesh's axis over 0.5. Patterns fade to their mean where a
 /// pixel spans much of a repeat, so far ground does not shimmer.
 inline constexpr const char* SceneFragmentShader = R"(
@@ -112,11 +112,13 @@ float PatternAmount(float kind, vec2 p) {
 }
 
 void main() {
+    vec3 normal = normalize(vNormal);
     vec3 base = vColor.rgb;
     if (vPattern.w > 0.5) {
-        base = mix(base, vPattern.rgb, PatternAmount(vPattern.w, vWorld.xz / vPatternScale));
+        // On the faces looking up only: the walls of an opening stay plain.
+        float upward = smoothstep(0.6, 0.9, normal.y);
+        base = mix(base, vPattern.rgb, upward * PatternAmount(vPattern.w, vWorld.xz / vPatternScale));
     }
-    vec3 normal = normalize(vNormal);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
     vec3 light = (ambient + uLightColor * max(dot(normal, uLightDirection), 0.0)) * vShade;
     vec3 lit = min(base * light, vec3(1.0));
