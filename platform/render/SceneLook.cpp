@@ -18,14 +18,12 @@ std::vector<SceneLook*>& LooksOf(const SceneLook& look) { return look.Object().G
 
 constexpr Color Gray(float level) { return {level, level, level, 1.0f}; }
 
-constexpr Color Horizon{0.78f, 0.88f, 0.96f, 1.0f};
-
 }  // namespace
 
 void SceneLook::Describe(FieldList<SceneLook>& f) {
     f.Field("skyTop", &SceneLook::skyTop, Color(0.29f, 0.56f, 0.89f, 1.0f));
-    f.Field("skyHorizon", &SceneLook::skyHorizon, Horizon);
-    f.Field("fogColor", &SceneLook::fogColor, Horizon);
+    f.Field("skyHorizon", &SceneLook::skyHorizon, Color(0.78f, 0.88f, 0.96f, 1.0f));
+    f.Field("fogColor", &SceneLook::fogColor, Color::Clear());
     f.Field("fogStart", &SceneLook::fogStart, 25.0f).Range(0.0f, 100000.0f);
     f.Field("fogEnd", &SceneLook::fogEnd, 90.0f).Range(0.0f, 100000.0f);
     f.Field("lightDirection", &SceneLook::lightDirection, PlainLook::LightDirection).Check([](const Vec3& direction) {
@@ -48,7 +46,7 @@ SceneLighting SceneLook::Lighting() const {
     lighting.lightColor = rgb(lightColor);
     lighting.ambientSky = rgb(ambientSky);
     lighting.ambientGround = rgb(ambientGround);
-    lighting.fogColor = rgb(fogColor);
+    lighting.fogColor = rgb(fogColor.a > 0.0f ? fogColor : skyHorizon);
     lighting.fogStart = fogStart;
     lighting.fogEnd = fogEnd;
     return lighting;

@@ -25,7 +25,8 @@ public:
 
     Color skyTop;
     Color skyHorizon;
-    /// By default the horizon's colour, so that far surfaces fade into the sky.
+    /// Clear by default, which stands for the horizon's colour (whatever it
+    /// is set to), so that far surfaces fade into the sky.
     Color fogColor;
     /// Distances from the camera (metres) where the fog starts and where it hides everything.
     float fogStart;

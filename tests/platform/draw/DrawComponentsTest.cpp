@@ -119,16 +119,25 @@ TEST_F(DrawComponents, SceneLookIsTheScenesWhileActiveAndGivesItsLighting) {
 
 TEST_F(DrawComponents, SceneLookDefaultsFadeIntoTheHorizonAndLightTheGroundAsThePlainLook) {
     const SceneLook& look = *Load(R"({ "name": "Look", "components": [ { "type": "SceneLook" } ] })").GetComponent<SceneLook>();
-    EXPECT_EQ(look.fogColor, look.skyHorizon);
     EXPECT_NE(look.skyTop, look.skyHorizon);
     EXPECT_LT(look.fogStart, look.fogEnd);
     const SceneLighting lit = look.Lighting(), plain;
+    EXPECT_EQ(lit.fogColor, Vec3(look.skyHorizon.r, look.skyHorizon.g, look.skyHorizon.b));
     // A surface facing up gets the sky's ambient and the light's up part: exactly its own colour.
     const Vec3 up = lit.ambientSky + lit.lightColor * lit.lightDirection.y;
     EXPECT_NEAR(up.r, 1.0f, 1e-4f);
     EXPECT_NEAR(up.b, 1.0f, 1e-4f);
     EXPECT_NEAR(glm::distance(lit.lightDirection, plain.lightDirection), 0.0f, 1e-6f);
     EXPECT_EQ(lit.ambientGround, plain.ambientGround);
+}
+
+TEST_F(DrawComponents, SceneLookFogFollowsTheHorizonUnlessGivenItsOwnColour) {
+    const SceneLook& look = *Load(R"({ "name": "Dusk", "components": [ { "type": "SceneLook", "skyHorizon": "#F0A060" } ] })")
+                                 .GetComponent<SceneLook>();
+    EXPECT_NEAR(look.Lighting().fogColor.g, 0xA0 / 255.0f, 1e-6f);
+    const SceneLook& own = *Load(R"({ "name": "Haze", "components": [
+        { "type": "SceneLook", "skyHorizon": "#F0A060", "fogColor": "#808080" } ] })").GetComponent<SceneLook>();
+    EXPECT_NEAR(own.Lighting().fogColor.g, 0x80 / 255.0f, 1e-6f);
 }
 
 TEST_F(DrawComponents, SceneLookRefusesALightWithoutDirection) {

@@ -48,7 +48,6 @@ void Build(Scene& scene) {
     SceneLook& look = *scene.CreateObject("Look").AddComponent<SceneLook>();
     look.skyTop = ColorOf(LookScene::SkyTop);
     look.skyHorizon = ColorOf(LookScene::SkyHorizon);
-    look.fogColor = look.skyHorizon;
     look.fogStart = LookScene::FogStart;
     look.fogEnd = LookScene::FogEnd;
 
