@@ -81,10 +81,10 @@ std::optional<Running> Start(const Options& options, KeyValueStore& store, bool 
 }
 
 void PrintFrameStats(const FrameStats& frames, const FrameStats& work) {
-    std::printf("frame stats: %zu frames; frame time median %.2f ms, 99th percentile %.2f ms; "
-                "work per frame median %.2f ms, 99th percentile %.2f ms\n",
-                frames.Count(), 1000.0f * frames.Median(), 1000.0f * frames.Percentile(99.0f), 1000.0f * work.Median(),
-                1000.0f * work.Percentile(99.0f));
+    std::printf("frame stats: %zu frames; frame time median %.2f ms, 99th percentile %.2f ms, maximum %.2f ms; "
+                "work per frame median %.2f ms, 99th percentile %.2f ms, maximum %.2f ms\n",
+                frames.Count(), 1000.0f * frames.Median(), 1000.0f * frames.Percentile(99.0f), 1000.0f * frames.Max(),
+                1000.0f * work.Median(), 1000.0f * work.Percentile(99.0f), 1000.0f * work.Max());
 }
 
 /// Plays `replay`'s frames as recorded: each of its recorded length, with its

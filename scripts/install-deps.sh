@@ -13,7 +13,7 @@ PACKAGES=(
   libcurl4-openssl-dev libcpp-httplib-dev
   libicu-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  xvfb xauth libgl1-mesa-dri tzdata desktop-file-utils
+  xvfb xauth libgl1-mesa-dri tzdata desktop-file-utils glslang-tools
   clang libclang-rt-14-dev
 )
 

@@ -1,5 +1,6 @@
 // The renderer's CPU cost per frame in a crowded stage: 150 running figures,
-// the ground, a hole and a camera, at 720 x 1280. Collect builds the frame's
+// the striped ground, a hole, a camera and the stage's look (sky, fog,
+// hemisphere light), at 720 x 1280. Collect builds the frame's
 // draw list only (poses and matrices); Submit draws the whole frame offscreen
 // with GL (collect, instance uploads, draw calls, UI) and needs a display for
 // the GL context (Xvfb does); without one it is skipped. The CPU column is
@@ -26,6 +27,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderable.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneLook.h"
 #include "platform/view/Camera.h"
 #include "platform/window/Window.h"
 
@@ -65,6 +67,9 @@ struct CrowdScene {
         ground.size = {12.0f, 40.0f};
         ground.offset = {0.0f, 0.0f, 14.0f};
         ground.color = Color(0.48f, 0.79f, 0.44f);
+        ground.pattern = "stripes";
+        ground.patternColor = Color(0.42f, 0.72f, 0.38f);
+        scene.CreateObject("Look").AddComponent<SceneLook>();
         SceneObject& hole = scene.CreateObject("Hole");
         hole.GetTransform().SetPosition({0.0f, -3.12f, 12.0f});
         hole.GetTransform().SetLocalScale({2.0f, 1.5f, 2.0f});

@@ -8,6 +8,7 @@
 #include "platform/core/EngineContext.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/draw/BlobShadow.h"
 #include "platform/draw/FigurePose.h"
 #include "platform/draw/GroundOpenings.h"
 #include "platform/render/DrawList.h"
@@ -15,17 +16,25 @@
 namespace Engine {
 namespace {
 
-// The shadow is drawn while the feet are above this height (units), just above the ground.
-constexpr float ShadowBelow = -0.05f;
-constexpr float ShadowHeight = 0.012f;
 constexpr float ShadowDiameter = 0.62f;  // of the figure's height
-constexpr Color ShadowColor{0.0f, 0.0f, 0.0f, 0.22f};
 // Successive figures are offset by the golden ratio in their motion cycles.
 constexpr float CycleStep = 0.618034f;
-// Figures shorter than this on screen (pixels) are drawn at low detail, where
-// the facets of the coarser primitives are too small to notice; their limbs
-// and eyes, a few pixels thick, at the lowest.
-constexpr float LowDetailBelow = 80.0f;
+// The detail of a part follows the figure's height on screen (pixels): each
+// level is used while its facets stray less than about 0.7 pixel from the
+// round shape they stand for (6 segments around up to a radius of 5 pixels,
+// 12 up to 20). The body and head are about 0.3 of the height across, the
+// limbs and eyes 0.12 or less.
+struct DetailSteps {
+    float lowFrom;
+    float fullFrom;
+};
+constexpr DetailSteps BodySteps{36.0f, 140.0f};
+constexpr DetailSteps ThinSteps{88.0f, 340.0f};
+
+Detail DetailFor(float pixels, const DetailSteps& steps) {
+    return pixels < steps.lowFrom ? Detail::Lowest : pixels < steps.fullFrom ? Detail::Low : Detail::Full;
+}
+
 // Below this (pixels) the eyes, a twentieth of the height, would be specks and are left out.
 constexpr float EyesBelow = 48.0f;
 
@@ -57,8 +66,7 @@ void Figure::Collect(DrawList& list) {
     const Vec3 feet = transform.Position();
     const float scaledHeight = height * transform.LossyScale().x;
     const float pixels = list.PixelsAcross(scaledHeight, feet);
-    const bool far = pixels < LowDetailBelow;
-    const Detail detail = far ? Detail::Low : Detail::Full;
+    const Detail detail = DetailFor(pixels, BodySteps), thinDetail = DetailFor(pixels, ThinSteps);
     for (std::size_t i = 0; i < FigurePartCount; ++i) {
         const auto name = static_cast<FigurePartName>(i);
         if (pixels < EyesBelow && IsEye(name)) continue;
@@ -67,18 +75,9 @@ void Figure::Collect(DrawList& list) {
         c.r += (1.0f - c.r) * part.lighten;
         c.g += (1.0f - c.g) * part.lighten;
         c.b += (1.0f - c.b) * part.lighten;
-        list.Add(part.primitive, world * part.model, c, far && IsThin(name) ? Detail::Lowest : detail);
+        list.Add(part.primitive, world * part.model, c, IsThin(name) ? thinDetail : detail);
     }
-    if (feet.y > ShadowBelow) {
-        const float diameter = ShadowDiameter * scaledHeight;
-        // No shadow falls on an opening in the ground: it fades out towards the edge.
-        Color shade = ShadowColor;
-        if (const GroundOpenings* openings = Context().Find<GroundOpenings>()) {
-            shade.a *= openings->ShadowShare(Vec2(feet.x, feet.z), 0.5f * diameter);
-        }
-        const Mat4 shadow = glm::scale(glm::translate(Mat4(1.0f), Vec3(feet.x, ShadowHeight, feet.z)), Vec3(diameter, 1.0f, diameter));
-        list.Add(Primitive::Disc, shadow, shade, detail);
-    }
+    AddBlobShadow(list, feet, ShadowDiameter * scaledHeight, Context().Find<GroundOpenings>());
 }
 
 }  // namespace Engine

@@ -27,7 +27,7 @@ void MeshRenderer::Awake() {
     surface = PatternOf(pattern, patternColor, patternScale);
     if (!usesCollider && !primitive) {
         Log::Error("MeshRenderer on '", Object().Path(), "': unknown mesh '", mesh,
-                   "' (expected Box, Sphere, Capsule, Cylinder, Plane, Disc, Ring or Collider); it draws nothing");
+                   "' (expected Box, Sphere, Capsule, Cylinder, Plane, Disc, Ring, Shadow or Collider); it draws nothing");
     }
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 // Draws one mesh at its object's placement: a built-in primitive by name
-// ("Box", "Sphere", "Capsule", "Cylinder", "Plane", "Disc", "Ring"), or
+// ("Box", "Sphere", "Capsule", "Cylinder", "Plane", "Disc", "Ring", "Shadow"), or
 // "Collider": the shared mesh of the MeshCollider on the same object, drawn
 // again whenever the collider's mesh is replaced. Until the collider has a
 // mesh, the region of a PolygonCollider2D on the object stands in for it (the
 // holed ground before its first rebuild). A collider mesh with a `depth` gets
 // walls of that depth below its open edges, so an opening reads as a hole.
 // A ground pattern ("stripes", "tiles" or "noise") can be laid over the
-// colour in world space, `patternScale` metres per repeat, so it lines up
-// across separate meshes and stays put on a ground rebuilt around a hole.
+// colour of the faces looking up, in world space, `patternScale` metres per
+// repeat, so it lines up across separate meshes and stays put on a ground
+// rebuilt around a hole.
 
 #include <memory>
 #include <optional>

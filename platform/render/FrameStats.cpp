@@ -15,6 +15,8 @@ float FrameStats::Percentile(float percent) const {
     return sorted[index];
 }
 
+float FrameStats::Max() const { return samples.empty() ? 0.0f : *std::max_element(samples.begin(), samples.end()); }
+
 float FrameStats::Mean() const {
     if (samples.empty()) return 0.0f;
     return std::accumulate(samples.begin(), samples.end(), 0.0f) / static_cast<float>(samples.size());

@@ -1,5 +1,5 @@
 #pragma once
-// Frame times collected over a run, summarised as median and high percentiles.
+// Frame times collected over a run, summarised as median, high percentiles and maximum.
 
 #include <cstddef>
 #include <vector>
@@ -15,6 +15,8 @@ public:
     /// (nearest rank); 0 when nothing was recorded.
     float Percentile(float percent) const;
     float Median() const { return Percentile(50.0f); }
+    /// The longest frame; 0 when nothing was recorded.
+    float Max() const;
     float Mean() const;
 
 private:

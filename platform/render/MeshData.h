@@ -1,7 +1,8 @@
 #pragma once
 // A mesh as the renderer draws it: vertices with a normal, a shade factor
-// (1 for lit surfaces, lower to darken, e.g. the deep walls of a hole) and an
-// opacity factor (lower to fade a soft edge), and triangles as index triples. Front faces are those whose corners a, b, c give
+// (1 for lit surfaces, lower to darken, e.g. the deep walls of a hole) and a
+// radial fade (to draw a soft round spot on a flat mesh), and triangles as
+// index triples. Front faces are those whose corners a, b, c give
 // cross(b - a, c - a) along the outward normal, as in the physics meshes.
 
 #include <cstdint>
@@ -16,8 +17,10 @@ struct MeshVertex {
     Vec3 normal{0.0f, 1.0f, 0.0f};
     /// Multiplies the lit colour: 1 leaves it, 0 makes it black.
     float shade = 1.0f;
-    /// Multiplies the copy's opacity: soft edges fade to 0.
-    float opacity = 1.0f;
+    /// 1 fades the copy's opacity with the distance from the mesh's Y axis,
+    /// from opaque on the axis to clear at a radius of 0.5 and beyond (a soft
+    /// round spot, exact at any size); 0 leaves it.
+    float fade = 0.0f;
 };
 
 struct MeshData {

@@ -17,11 +17,11 @@ struct Tessellation {
 
 Tessellation TessellationFor(Detail detail) {
     switch (detail) {
-        case Detail::Full: return {12, 3};
-        case Detail::Low: return {6, 2};
-        case Detail::Lowest: return {4, 1};
+        case Detail::Full: return {48, 12};
+        case Detail::Low: return {12, 3};
+        case Detail::Lowest: return {6, 2};
     }
-    return {12, 3};
+    return {48, 12};
 }
 
 /// One point of a lathe profile: radius and height, and the profile normal
@@ -172,6 +172,15 @@ MeshData Flat(float inner, Tessellation t) {
     return mesh;
 }
 
+/// A soft round shadow: a square whose every corner fades radially, which
+/// the scene shader turns into a disc opaque at its middle and clear at its
+/// rim, round at any size.
+MeshData SoftSpot() {
+    MeshData mesh = Plane();
+    for (MeshVertex& v : mesh.vertices) v.fade = 1.0f;
+    return mesh;
+}
+
 }  // namespace
 
 MeshData BuildPrimitive(Primitive primitive, Detail detail) {
@@ -185,6 +194,7 @@ MeshData BuildPrimitive(Primitive primitive, Detail detail) {
         case Primitive::Plane: mesh = Plane(); break;
         case Primitive::Disc: mesh = Flat(0.0f, t); break;
         case Primitive::Ring: mesh = Flat(0.35f, t); break;
+        case Primitive::Shadow: mesh = SoftSpot(); break;
     }
     OrientTriangles(mesh);
     return mesh;

@@ -1,8 +1,9 @@
 #pragma once
 // Builds the vertices and triangles of the built-in primitives (see
-// Primitive.h for their sizes). Curved shapes are cut into 12 segments around
-// and 3 rings per rounded cap at full detail, 6 and 2 at low detail, and 4
-// and 1 at the lowest.
+// Primitive.h for their sizes). Curved shapes are cut into 48 segments around
+// and 12 rings per rounded cap at full detail (smooth on a portrait screen
+// even where one fills much of it), 12 and 3 at low detail, and 6 and 2 at
+// the lowest. The soft shadow is a square with a radial fade at every detail.
 
 #include "platform/render/MeshData.h"
 #include "platform/render/Primitive.h"

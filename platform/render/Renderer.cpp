@@ -7,9 +7,12 @@
 
 #include "platform/core/Scene.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Horizon.h"
 #include "platform/render/Renderable.h"
+#include "platform/render/SceneLook.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/ScenePass.h"
+#include "platform/render/gl/SkyPass.h"
 #include "platform/render/gl/UiPass.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/view/Camera.h"
@@ -20,9 +23,12 @@ namespace {
 // Colour the picture is cleared to when the scene has no main camera.
 constexpr Vec4 NoCameraColor(0.08f, 0.08f, 0.1f, 1.0f);
 
+Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
 }  // namespace
 
 struct Renderer::Passes {
+    std::unique_ptr<Gl::SkyPass> sky;
     std::unique_ptr<Gl::ScenePass> scene;
     std::unique_ptr<Gl::UiPass> ui;
     std::unique_ptr<Gl::RenderTarget> offscreen;
@@ -31,10 +37,13 @@ struct Renderer::Passes {
 
 Result<std::unique_ptr<Renderer>> Renderer::Create() {
     auto passes = std::make_unique<Passes>();
+    auto sky = Gl::SkyPass::Create();
+    if (!sky) return Error{sky.ErrorText()};
     auto scene = Gl::ScenePass::Create();
     if (!scene) return Error{scene.ErrorText()};
     auto ui = Gl::UiPass::Create();
     if (!ui) return Error{ui.ErrorText()};
+    passes->sky = std::move(sky.Value());
     passes->scene = std::move(scene.Value());
     passes->ui = std::move(ui.Value());
     return std::unique_ptr<Renderer>(new Renderer(std::move(passes)));
@@ -69,12 +78,16 @@ void Renderer::Render(Scene& scene, int width, int height) {
     DrawList& list = passes->drawList;
     list.Clear();
     if (camera) {
+        const Transform& view = camera->GetTransform();
+        const Mat4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+        const SceneLook* look = SceneLook::ActiveOf(scene.Context());
+        if (look) passes->sky->Draw(Rgb(look->skyTop), Rgb(look->skyHorizon), HorizonHeight(viewProjection, view.Forward()));
         const float pixelsPerUnit = static_cast<float>(height) * 0.5f / std::tan(camera->fieldOfView * Deg2Rad * 0.5f);
-        list.SetViewpoint(camera->GetTransform().Position(), pixelsPerUnit);
+        list.SetViewpoint(view.Position(), pixelsPerUnit);
         for (Renderable* renderable : scene.FindObjectsOfType<Renderable>()) {
             if (renderable->Enabled()) renderable->Collect(list);
         }
-        passes->scene->Draw(list, camera->ProjectionMatrix() * camera->ViewMatrix());
+        passes->scene->Draw(list, viewProjection, view.Position(), look ? look->Lighting() : SceneLighting{});
     }
     lastDrawCount = list.Count();
 
@@ -82,6 +95,7 @@ void Renderer::Render(Scene& scene, int width, int height) {
     for (Canvas* canvas : Canvas::DrawOrder(scene)) passes->ui->Draw(canvas->Rebuild());
     if (overlayShown) passes->ui->Draw(overlay.Build(height));
     passes->ui->EndFrame();
+    if (passes->offscreen) passes->offscreen->Resolve();
 }
 
 std::vector<std::uint8_t> Renderer::ReadOffscreenPixels() const {
@@ -89,7 +103,7 @@ std::vector<std::uint8_t> Renderer::ReadOffscreenPixels() const {
     const int width = passes->offscreen->Width(), height = passes->offscreen->Height();
     const auto rowBytes = static_cast<std::size_t>(width) * 4;
     std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(height));
-    passes->offscreen->Bind();
+    passes->offscreen->BindResolved();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     // GL reads the bottom row first; pictures are stored top row first.

@@ -1,9 +1,11 @@
 #pragma once
 // Draws a scene each frame: the 3D view of its main camera (every active,
-// enabled draw component, lit by one directional light, on the camera's
-// background colour), then its UI canvases in their drawing order, then the
+// enabled draw component, on the sky, in the light and fog of the scene's
+// SceneLook; without one, in the plain light on the camera's background
+// colour), then its UI canvases in their drawing order, then the
 // frames-per-second overlay when it is shown. Draws into the window or into
-// an offscreen picture of a chosen size. GL stays behind this interface.
+// an offscreen picture of a chosen size, multisampled in both so that edges
+// are smooth. GL stays behind this interface.
 
 #include <cstdint>
 #include <memory>

@@ -7,12 +7,13 @@
 // surfaces facing up, `ambientGround` those facing down, blended in between.
 // The renderer uses the first active, enabled SceneLook of the scene; without
 // one it clears to the camera's background colour, draws no fog and lights
-// as the defaults below do. With the defaults a surface facing straight up
-// shows exactly its own colour.
+// as the defaults below do (SceneLighting's plain look). With the defaults a
+// surface facing straight up shows exactly its own colour.
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/graphics/Color.h"
+#include "platform/render/SceneLighting.h"
 
 namespace Engine {
 
@@ -24,7 +25,8 @@ public:
 
     Color skyTop;
     Color skyHorizon;
-    /// By default the horizon's colour, so that far surfaces fade into the sky.
+    /// Clear by default, which stands for the horizon's colour (whatever it
+    /// is set to), so that far surfaces fade into the sky.
     Color fogColor;
     /// Distances from the camera (metres) where the fog starts and where it hides everything.
     float fogStart;
@@ -39,6 +41,9 @@ public:
 
     /// The first active, enabled SceneLook of `context`; nullptr when none.
     [[nodiscard]] static const SceneLook* ActiveOf(const EngineContext& context);
+
+    /// The light and fog the scene pass draws with.
+    SceneLighting Lighting() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -16,6 +16,8 @@
 namespace Engine {
 namespace {
 
+// Samples per pixel of the window's picture.
+constexpr int WindowSamples = 4;
 constexpr int GlMajor = 3;
 constexpr int GlMinor = 3;
 
@@ -55,9 +57,21 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Multisampled, so that edges are smooth; a display without such a visual gets a plain window.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, WindowSamples);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                          settings.height, flags);
+    const auto create = [&] {
+        return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                settings.height, flags);
+    };
+    SDL_Window* window = create();
+    if (!window) {
+        Log::Info("window: no multisampled window (", SdlError(), "); edges will not be smoothed");
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        window = create();
+    }
     if (!window) {
         const std::string error = SdlError();
         SDL_Quit();

@@ -28,7 +28,7 @@ GlMesh::GlMesh(const MeshData& data) : indexCount(static_cast<GLsizei>(data.indi
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, shade)));
     glEnableVertexAttribArray(8);
-    glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, opacity)));
+    glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, fade)));
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/render/gl/ShaderPrelude.h"
+
 namespace Engine::Gl {
 namespace {
 
@@ -21,7 +23,9 @@ std::string ProgramLog(GLuint program) {
     return text;
 }
 
-Result<GLuint> Compile(std::string_view name, GLenum kind, const char* source) {
+Result<GLuint> Compile(std::string_view name, GLenum kind, const char* body) {
+    const std::string text = WithPrelude(CurrentShaderDialect(), body);
+    const char* source = text.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);

@@ -12,7 +12,9 @@ namespace Engine::Gl {
 
 class GlProgram {
 public:
-    /// Compiles and links; the error names the program and carries the GL log.
+    /// Compiles the sources (without their version line: the current
+    /// context's prelude goes in front) and links them; the error names the
+    /// program and carries the GL log.
     static Result<std::unique_ptr<GlProgram>> Build(std::string_view name, const char* vertexSource, const char* fragmentSource);
     explicit GlProgram(GLuint id) : id(id) {}
     ~GlProgram();

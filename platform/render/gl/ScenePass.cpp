@@ -6,16 +6,6 @@
 #include "platform/render/gl/Shaders.h"
 
 namespace Engine::Gl {
-namespace {
-
-// The light comes from above, in front of the picture and from its left; the
-// direction points towards the light. Surfaces facing straight up are lit to
-// exactly their own colour: ambient + diffuse * up-component = 1.
-const Vec3 LightDirection = glm::normalize(Vec3(-0.35f, 1.0f, -0.45f));
-constexpr float Ambient = 0.5f;
-const float Diffuse = (1.0f - Ambient) / LightDirection.y;
-
-}  // namespace
 
 Result<std::unique_ptr<ScenePass>> ScenePass::Create() {
     auto program = GlProgram::Build("scene", SceneVertexShader, SceneFragmentShader);
@@ -24,16 +14,25 @@ Result<std::unique_ptr<ScenePass>> ScenePass::Create() {
 }
 
 ScenePass::ScenePass(std::unique_ptr<GlProgram> builtProgram)
-    : program(std::move(builtProgram)), viewProjectionLocation(program->Uniform("uViewProjection")) {
+    : program(std::move(builtProgram)),
+      uniforms{program->Uniform("uViewProjection"), program->Uniform("uEye"),        program->Uniform("uLightDirection"),
+               program->Uniform("uLightColor"),     program->Uniform("uAmbientSky"), program->Uniform("uAmbientGround"),
+               program->Uniform("uFogColor"),       program->Uniform("uFogRange")} {
     for (std::size_t i = 0; i < PrimitiveCount; ++i) {
         for (std::size_t d = 0; d < DetailCount; ++d) {
             primitives[i][d] = std::make_unique<GlMesh>(BuildPrimitive(static_cast<Primitive>(i), static_cast<Detail>(d)));
         }
     }
-    program->Use();
-    glUniform3fv(program->Uniform("uLightDirection"), 1, glm::value_ptr(LightDirection));
-    glUniform1f(program->Uniform("uAmbient"), Ambient);
-    glUniform1f(program->Uniform("uDiffuse"), Diffuse);
+}
+
+void ScenePass::SetLighting(const Vec3& eye, const SceneLighting& lighting) const {
+    glUniform3fv(uniforms.eye, 1, glm::value_ptr(eye));
+    glUniform3fv(uniforms.lightDirection, 1, glm::value_ptr(lighting.lightDirection));
+    glUniform3fv(uniforms.lightColor, 1, glm::value_ptr(lighting.lightColor));
+    glUniform3fv(uniforms.ambientSky, 1, glm::value_ptr(lighting.ambientSky));
+    glUniform3fv(uniforms.ambientGround, 1, glm::value_ptr(lighting.ambientGround));
+    glUniform3fv(uniforms.fogColor, 1, glm::value_ptr(lighting.fogColor));
+    glUniform2f(uniforms.fogRange, lighting.fogStart, lighting.fogEnd);
 }
 
 GlMesh& ScenePass::MeshFor(const DrawItem& item) {
@@ -48,9 +47,10 @@ GlMesh& ScenePass::MeshFor(const DrawItem& item) {
     return *entry.mesh;
 }
 
-void ScenePass::Draw(const DrawList& list, const Mat4& viewProjection) {
+void ScenePass::Draw(const DrawList& list, const Mat4& viewProjection, const Vec3& eye, const SceneLighting& lighting) {
     program->Use();
-    glUniformMatrix4fv(viewProjectionLocation, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    SetLighting(eye, lighting);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);

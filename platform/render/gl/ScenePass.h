@@ -11,6 +11,7 @@
 
 #include "platform/core/Result.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/SceneLighting.h"
 #include "platform/render/gl/GlMesh.h"
 #include "platform/render/gl/GlProgram.h"
 
@@ -21,8 +22,9 @@ public:
     static Result<std::unique_ptr<ScenePass>> Create();
     explicit ScenePass(std::unique_ptr<GlProgram> program);
 
-    /// Draws `list` as seen through `viewProjection` into the bound target.
-    void Draw(const DrawList& list, const Mat4& viewProjection);
+    /// Draws `list` as seen through `viewProjection` from `eye` into the
+    /// bound target, lit and fogged as `lighting` says.
+    void Draw(const DrawList& list, const Mat4& viewProjection, const Vec3& eye, const SceneLighting& lighting);
 
 private:
     struct Generated {
@@ -35,7 +37,12 @@ private:
     void ForgetUnused();
 
     std::unique_ptr<GlProgram> program;
-    GLint viewProjectionLocation;
+    struct Uniforms {
+        GLint viewProjection, eye, lightDirection, lightColor, ambientSky, ambientGround, fogColor, fogRange;
+    };
+    void SetLighting(const Vec3& eye, const SceneLighting& lighting) const;
+
+    Uniforms uniforms;
     std::array<std::array<std::unique_ptr<GlMesh>, DetailCount>, PrimitiveCount> primitives;
     std::unordered_map<const MeshData*, Generated> generated;
     std::vector<DrawInstance> run;

@@ -16,6 +16,7 @@
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/SceneLook.h"
 #include "tests/common/SceneFixture.h"
 
 namespace {
@@ -69,6 +70,87 @@ TEST_F(DrawComponents, MeshRendererDefaultsToAWhiteUnitBox) {
     EXPECT_EQ(renderer.offset, Vec3(0.0f));
     EXPECT_EQ(renderer.size, Vec3(1.0f));
     EXPECT_EQ(renderer.depth, 0.0f);
+}
+
+TEST_F(DrawComponents, MeshRendererPatternReachesEveryCopyItDraws) {
+    Load(R"({ "name": "Field", "children": [
+        { "name": "Plain", "components": [ { "type": "MeshRenderer", "mesh": "Plane" } ] },
+        { "name": "Striped", "components": [
+            { "type": "MeshRenderer", "mesh": "Plane", "pattern": "stripes", "patternColor": "#336633", "patternScale": 3 } ] },
+        { "name": "Ground", "components": [
+            { "type": "PolygonCollider2D", "plane": 1, "paths": [ [ [-6, -6], [6, -6], [6, 34], [-6, 34] ] ] },
+            { "type": "MeshCollider" },
+            { "type": "MeshRenderer", "mesh": "Collider", "pattern": "noise", "patternScale": 0.5 } ] } ] })");
+    const DrawList list = Collect();
+    ASSERT_EQ(list.Opaque(Primitive::Plane).size(), 2u);
+    const DrawInstance& plain = list.Opaque(Primitive::Plane)[0];
+    const DrawInstance& striped = list.Opaque(Primitive::Plane)[1];
+    EXPECT_EQ(plain.pattern.w, static_cast<float>(Pattern::None));
+    EXPECT_EQ(striped.pattern.w, static_cast<float>(Pattern::Stripes));
+    EXPECT_NEAR(striped.pattern.g, 0x66 / 255.0f, 1e-6f);
+    EXPECT_EQ(striped.patternScale, 3.0f);
+    ASSERT_EQ(list.OpaqueMeshes().size(), 1u);
+    EXPECT_EQ(list.OpaqueMeshes()[0].instance.pattern.w, static_cast<float>(Pattern::Noise));
+    EXPECT_EQ(list.OpaqueMeshes()[0].instance.patternScale, 0.5f);
+}
+
+TEST_F(DrawComponents, MeshRendererRefusesAnUnknownPattern) {
+    Result<TemplateRef> loaded = LoadTemplate(
+        Json::parse(R"({ "name": "Odd", "components": [ { "type": "MeshRenderer", "pattern": "plaid" } ] })"), "Thing", "objects/thing.json");
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.ErrorText().find("unknown pattern 'plaid'"), std::string::npos) << loaded.ErrorText();
+}
+
+TEST_F(DrawComponents, SceneLookIsTheScenesWhileActiveAndGivesItsLighting) {
+    EXPECT_EQ(SceneLook::ActiveOf(scene.Context()), nullptr);
+    SceneObject& world = Load(R"({ "name": "Look", "components": [ { "type": "SceneLook",
+        "skyTop": "#2050A0", "skyHorizon": "#C0D8F0", "fogColor": "#B0C8E0", "fogStart": 12, "fogEnd": 60,
+        "lightDirection": [0, 2, 0], "lightColor": "#FFF0E0", "ambientSky": "#8090A0", "ambientGround": "#403020" } ] })");
+    const SceneLook* look = SceneLook::ActiveOf(scene.Context());
+    ASSERT_EQ(look, world.GetComponent<SceneLook>());
+    EXPECT_NEAR(look->skyTop.b, 0xA0 / 255.0f, 1e-6f);
+    EXPECT_NEAR(look->skyHorizon.r, 0xC0 / 255.0f, 1e-6f);
+    const SceneLighting lighting = look->Lighting();
+    EXPECT_EQ(lighting.lightDirection, Vec3(0.0f, 1.0f, 0.0f)) << "made of unit length";
+    EXPECT_NEAR(lighting.lightColor.g, 0xF0 / 255.0f, 1e-6f);
+    EXPECT_NEAR(lighting.ambientSky.b, 0xA0 / 255.0f, 1e-6f);
+    EXPECT_NEAR(lighting.ambientGround.r, 0x40 / 255.0f, 1e-6f);
+    EXPECT_NEAR(lighting.fogColor.g, 0xC8 / 255.0f, 1e-6f);
+    EXPECT_EQ(lighting.fogStart, 12.0f);
+    EXPECT_EQ(lighting.fogEnd, 60.0f);
+    world.SetActive(false);
+    EXPECT_EQ(SceneLook::ActiveOf(scene.Context()), nullptr);
+}
+
+TEST_F(DrawComponents, SceneLookDefaultsFadeIntoTheHorizonAndLightTheGroundAsThePlainLook) {
+    const SceneLook& look = *Load(R"({ "name": "Look", "components": [ { "type": "SceneLook" } ] })").GetComponent<SceneLook>();
+    EXPECT_NE(look.skyTop, look.skyHorizon);
+    EXPECT_LT(look.fogStart, look.fogEnd);
+    const SceneLighting lit = look.Lighting(), plain;
+    EXPECT_EQ(lit.fogColor, Vec3(look.skyHorizon.r, look.skyHorizon.g, look.skyHorizon.b));
+    // A surface facing up gets the sky's ambient and the light's up part: exactly its own colour.
+    const Vec3 up = lit.ambientSky + lit.lightColor * lit.lightDirection.y;
+    EXPECT_NEAR(up.r, 1.0f, 1e-4f);
+    EXPECT_NEAR(up.b, 1.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(lit.lightDirection, plain.lightDirection), 0.0f, 1e-6f);
+    EXPECT_EQ(lit.ambientGround, plain.ambientGround);
+}
+
+TEST_F(DrawComponents, SceneLookFogFollowsTheHorizonUnlessGivenItsOwnColour) {
+    const SceneLook& look = *Load(R"({ "name": "Dusk", "components": [ { "type": "SceneLook", "skyHorizon": "#F0A060" } ] })")
+                                 .GetComponent<SceneLook>();
+    EXPECT_NEAR(look.Lighting().fogColor.g, 0xA0 / 255.0f, 1e-6f);
+    const SceneLook& own = *Load(R"({ "name": "Haze", "components": [
+        { "type": "SceneLook", "skyHorizon": "#F0A060", "fogColor": "#808080" } ] })").GetComponent<SceneLook>();
+    EXPECT_NEAR(own.Lighting().fogColor.g, 0x80 / 255.0f, 1e-6f);
+}
+
+TEST_F(DrawComponents, SceneLookRefusesALightWithoutDirection) {
+    Result<TemplateRef> loaded = LoadTemplate(
+        Json::parse(R"({ "name": "Look", "components": [ { "type": "SceneLook", "lightDirection": [0, 0, 0] } ] })"), "Thing",
+        "objects/thing.json");
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.ErrorText().find("direction"), std::string::npos) << loaded.ErrorText();
 }
 
 TEST_F(DrawComponents, UnknownMeshIsReportedAndDrawsNothing) {
@@ -132,7 +214,7 @@ TEST_F(DrawComponents, FigureIsPosedFromItsAnimatorAndCastsAShadowOnTheGround) {
     DrawList list = Collect();
     EXPECT_EQ(list.Opaque(Primitive::Capsule).size() + list.Opaque(Primitive::Sphere).size(), FigurePartCount);
     ASSERT_EQ(list.Transparent().size(), 1u);
-    EXPECT_EQ(list.Transparent()[0].primitive, Primitive::Disc);
+    EXPECT_EQ(list.Transparent()[0].primitive, Primitive::Shadow);
     const Vec3 shadow = Apply(list.Transparent()[0].instance.model, Vec3(0.0f));
     EXPECT_NEAR(shadow.x, 1.0f, 1e-5f);
     EXPECT_NEAR(shadow.z, 20.0f, 1e-5f);
@@ -195,6 +277,26 @@ TEST_F(DrawComponents, ParticleBurstThrownOnceEndsAndRemovesItsObjectOnlyWhenAsk
     EXPECT_EQ(scene.Find("Impact"), nullptr) << "the burst asked to go is gone";
 }
 
+TEST_F(DrawComponents, FigureShadowFadesAndShrinksAsItRises) {
+    SceneObject& runner = Load(R"({ "name": "Runner", "position": [0, 0, 5], "components": [ { "type": "Figure", "height": 1 } ] })");
+    float lastOpacity = 1.0f, lastSize = 1e9f;
+    for (const float height : {0.0f, 0.3f, 0.8f}) {
+        SCOPED_TRACE("feet at " + std::to_string(height));
+        runner.GetTransform().SetPosition({0.0f, height, 5.0f});
+        const DrawList list = Collect();
+        ASSERT_EQ(list.Transparent().size(), 1u);
+        const DrawInstance& shadow = list.Transparent()[0].instance;
+        EXPECT_NEAR(Apply(shadow.model, Vec3(0.0f)).y, 0.012f, 1e-6f) << "it stays on the ground";
+        const float size = glm::length(Vec3(shadow.model[0]));
+        EXPECT_LT(shadow.color.a, lastOpacity);
+        EXPECT_LT(size, lastSize);
+        lastOpacity = shadow.color.a;
+        lastSize = size;
+    }
+    runner.GetTransform().SetPosition({0.0f, 2.0f, 5.0f});
+    EXPECT_TRUE(Collect().Transparent().empty()) << "gone when high above the ground";
+}
+
 TEST_F(DrawComponents, FigureSeenFromAfarIsDrawnCoarserAndWithoutItsEyes) {
     Load(R"({ "name": "Runner", "position": [0, 0, 0], "components": [ { "type": "Figure", "height": 1 } ] })");
     auto seenFrom = [this](float distance) {
@@ -209,20 +311,28 @@ TEST_F(DrawComponents, FigureSeenFromAfarIsDrawnCoarserAndWithoutItsEyes) {
         return list.Opaque(Primitive::Capsule, detail).size() + list.Opaque(Primitive::Sphere, detail).size();
     };
 
-    const DrawList near = seenFrom(5.0f);  // 200 pixels tall
-    EXPECT_EQ(parts(near, Detail::Full), FigurePartCount);
-    EXPECT_EQ(near.Transparent()[0].detail, Detail::Full);
+    struct Step {
+        float distance;
+        Detail body, thin;  // the body and head; the limbs and eyes
+    };
+    // Heights on screen: 500, 200, 100, 62 pixels.
+    for (const Step& step : {Step{2.0f, Detail::Full, Detail::Full}, Step{5.0f, Detail::Full, Detail::Low},
+                             Step{10.0f, Detail::Low, Detail::Low}, Step{16.0f, Detail::Low, Detail::Lowest}}) {
+        SCOPED_TRACE("seen from " + std::to_string(step.distance));
+        const DrawList list = seenFrom(step.distance);
+        if (step.body == step.thin) {
+            EXPECT_EQ(parts(list, step.body), FigurePartCount);
+        } else {
+            EXPECT_EQ(parts(list, step.body), 2u);
+            EXPECT_EQ(parts(list, step.thin), FigurePartCount - 2);
+        }
+        ASSERT_EQ(list.Transparent().size(), 1u);
+        EXPECT_EQ(list.Transparent()[0].primitive, Primitive::Shadow) << "the shadow is round at any distance";
+    }
 
-    const DrawList middle = seenFrom(16.0f);  // 62 pixels: body and head low, limbs and eyes lowest
-    EXPECT_EQ(parts(middle, Detail::Full), 0u);
-    EXPECT_EQ(parts(middle, Detail::Low), 2u);
-    EXPECT_EQ(parts(middle, Detail::Lowest), FigurePartCount - 2);
-    EXPECT_EQ(middle.Transparent()[0].detail, Detail::Low);
-
-    const DrawList far = seenFrom(30.0f);  // 33 pixels: the eyes are left out
-    EXPECT_EQ(parts(far, Detail::Low), 2u);
-    EXPECT_EQ(parts(far, Detail::Lowest), FigurePartCount - 4);
-    EXPECT_EQ(far.Opaque(Primitive::Sphere, Detail::Lowest).size(), 0u);
+    const DrawList far = seenFrom(30.0f);  // 33 pixels: all lowest, the eyes left out
+    EXPECT_EQ(parts(far, Detail::Lowest), FigurePartCount - 2);
+    EXPECT_EQ(far.Opaque(Primitive::Sphere, Detail::Lowest).size(), 1u);
 }
 
 TEST_F(DrawComponents, ParticleBurstThrowsConfettiWhileActive) {

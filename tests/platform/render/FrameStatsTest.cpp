@@ -45,6 +45,13 @@ TEST(FrameStats, NinetyNinthPercentileCatchesTheRareLongFrame) {
     EXPECT_NEAR(stats.Mean(), 0.01642f, 1e-5f);
 }
 
+TEST(FrameStats, MaximumIsTheLongestFrameWhereverItCame) {
+    FrameStats stats;
+    EXPECT_EQ(stats.Max(), 0.0f);
+    for (const float s : {0.016f, 0.041f, 0.017f, 0.016f}) stats.Add(s);
+    EXPECT_FLOAT_EQ(stats.Max(), 0.041f);
+}
+
 TEST(StatsOverlay, ShowsTheLastSecondsRateAndTimes) {
     StatsOverlay overlay;
     EXPECT_EQ(overlay.Line(), "-- fps");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "platform/render/PrimitiveMeshes.h"
@@ -56,8 +58,8 @@ TEST_P(PrimitiveMeshes, HaveTheirUnitSizeAndOutwardFrontFacesAtEveryDetail) {
     const PrimitiveCase& c = GetParam();
     for (std::size_t detail = 0; detail < DetailCount; ++detail) {
         SCOPED_TRACE("detail " + std::to_string(detail));
-        // 12 and 4 segments reach the circle on both axes; 6 fall short on one by 0.5 * (1 - cos 30°).
-        const float slack = static_cast<Detail>(detail) == Detail::Low ? 0.067f : 1e-4f;
+        // 48 and 12 segments reach the circle on both axes; 6 fall short on one by 0.5 * (1 - cos 30°).
+        const float slack = static_cast<Detail>(detail) == Detail::Lowest ? 0.067f : 1e-4f;
         CheckShape(c, BuildPrimitive(c.primitive, static_cast<Detail>(detail)), slack);
     }
 }
@@ -67,7 +69,7 @@ TEST_P(PrimitiveMeshes, LowerDetailsHaveFewerTrianglesWhenCurved) {
     const std::size_t full = BuildPrimitive(p, Detail::Full).indices.size();
     const std::size_t low = BuildPrimitive(p, Detail::Low).indices.size();
     const std::size_t lowest = BuildPrimitive(p, Detail::Lowest).indices.size();
-    if (p == Primitive::Box || p == Primitive::Plane) {
+    if (p == Primitive::Box || p == Primitive::Plane || p == Primitive::Shadow) {
         EXPECT_EQ(low, full);
         EXPECT_EQ(lowest, full);
     } else {
@@ -84,11 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PrimitiveCase{Primitive::Cylinder, Vec3(-0.5f), Vec3(0.5f), true},
                       PrimitiveCase{Primitive::Plane, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), false},
                       PrimitiveCase{Primitive::Disc, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), false},
-                      PrimitiveCase{Primitive::Ring, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), false}),
+                      PrimitiveCase{Primitive::Ring, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), false},
+                      PrimitiveCase{Primitive::Shadow, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), false}),
     [](const auto& info) { return std::string(PrimitiveNames[static_cast<std::size_t>(info.param.primitive)]); });
 
 TEST(PrimitiveMeshes, FlatOnesFaceUp) {
-    for (Primitive p : {Primitive::Plane, Primitive::Disc, Primitive::Ring}) {
+    for (Primitive p : {Primitive::Plane, Primitive::Disc, Primitive::Ring, Primitive::Shadow}) {
         for (const MeshVertex& v : BuildPrimitive(p, Detail::Low).vertices) EXPECT_EQ(v.normal, Vec3(0.0f, 1.0f, 0.0f));
     }
 }
@@ -96,6 +99,34 @@ TEST(PrimitiveMeshes, FlatOnesFaceUp) {
 TEST(PrimitiveMeshes, RingLeavesItsMiddleOpen) {
     for (const MeshVertex& v : BuildPrimitive(Primitive::Ring).vertices) {
         EXPECT_GE(glm::length(Vec2(v.position.x, v.position.z)), 0.35f - 1e-4f);
+    }
+}
+
+/// How many vertices lie at the mesh's widest horizontal radius, at different angles.
+std::size_t RimCorners(const MeshData& mesh) {
+    float widest = 0.0f;
+    for (const MeshVertex& v : mesh.vertices) widest = std::max(widest, glm::length(Vec2(v.position.x, v.position.z)));
+    std::vector<float> angles;
+    for (const MeshVertex& v : mesh.vertices) {
+        if (glm::length(Vec2(v.position.x, v.position.z)) < widest - 1e-4f) continue;
+        const float angle = std::atan2(v.position.z, v.position.x);
+        if (std::none_of(angles.begin(), angles.end(), [&](float a) { return std::abs(a - angle) < 1e-4f; })) angles.push_back(angle);
+    }
+    return angles.size();
+}
+
+TEST(PrimitiveMeshes, RoundOnesHaveAtLeast48CornersAtFullDetail) {
+    // At 48 corners a circle 460 pixels across strays less than half a pixel from its polygon.
+    for (Primitive p : {Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Disc, Primitive::Ring}) {
+        EXPECT_GE(RimCorners(BuildPrimitive(p, Detail::Full)), 48u) << PrimitiveNames[static_cast<std::size_t>(p)];
+    }
+}
+
+TEST(PrimitiveMeshes, OnlyTheShadowFadesRadially) {
+    for (std::size_t i = 0; i < PrimitiveCount; ++i) {
+        const auto p = static_cast<Primitive>(i);
+        const float wanted = p == Primitive::Shadow ? 1.0f : 0.0f;
+        for (const MeshVertex& v : BuildPrimitive(p, Detail::Low).vertices) EXPECT_EQ(v.fade, wanted) << PrimitiveNames[i];
     }
 }
 

@@ -1,0 +1,23 @@
+#include "platform/render/gl/ShaderPrelude.h"
+
+#include <epoxy/gl.h>
+
+namespace Engine::Gl {
+
+ShaderDialect CurrentShaderDialect() { return epoxy_is_desktop_gl() ? ShaderDialect::Desktop : ShaderDialect::Es; }
+
+std::string_view ShaderPrelude(ShaderDialect dialect) {
+    switch (dialect) {
+        case ShaderDialect::Desktop: return "#version 330 core\n";
+        case ShaderDialect::Es: return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision mediump sampler2D;\n";
+    }
+    return "#version 330 core\n";
+}
+
+std::string WithPrelude(ShaderDialect dialect, std::string_view source) {
+    std::string text(ShaderPrelude(dialect));
+    text += source;
+    return text;
+}
+
+}  // namespace Engine::Gl
