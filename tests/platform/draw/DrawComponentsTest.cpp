@@ -442,6 +442,8 @@ TEST_F(DrawComponents, EveryGroundLayerIsCutWhereverAnOpeningIs) {
 
 TEST_F(DrawComponents, NoShadowFallsOnAnOpening) {
     SceneObject& field = Load(HoledField);
+    // A figure's shadow on open ground, standing: the opacity the cases are shares of.
+    constexpr float FullShadowOpacity = 0.34f;
     field.GetTransform().Find("Other")->Object().SetActive(false);
     SceneObject& runner = Load(R"({ "name": "Runner", "components": [ { "type": "Figure", "height": 1.6 } ] })");
     // Shadow radius 0.31 x 1.6 = 0.496; the opening's edge is 1.3 from its middle along x.
@@ -455,7 +457,7 @@ TEST_F(DrawComponents, NoShadowFallsOnAnOpening) {
         float opacity = 0.0f;
         const DrawList list = Collect();
         for (const DrawItem& item : list.Transparent()) {
-            if (!item.mesh && item.primitive == Primitive::Disc) opacity = item.instance.color.a / 0.22f;
+            if (!item.mesh && item.primitive == Primitive::Shadow) opacity = item.instance.color.a / FullShadowOpacity;
         }
         EXPECT_GE(opacity, c.least - 1e-4f);
         EXPECT_LE(opacity, c.most + 1e-4f);

@@ -25,9 +25,14 @@ namespace {
 
 using namespace Screenshots;
 
-// The content's colours: the ground and the runners.
+// The content's colours: the ground and the runners, and the fog of the
+// first stage's world, which far things blend towards.
 constexpr Rgb Ground{0x7B, 0xC9, 0x6F};
 constexpr Rgb Runner{0xE8, 0x53, 0x3F};
+constexpr Rgb Fog{0xD4, 0xEC, 0xFF};
+// The most fog a pixel of the field shows, and the step it is searched in.
+constexpr double MostFog = 0.5;
+constexpr double FogStep = 0.02;
 // How far (per channel, 0..255) a pixel may lie from the lit target colour.
 constexpr double ColourTolerance = 6.0;
 // Lighting scales a colour by about 0.1 (deep walls) to 1.1 (facing the light).
@@ -38,14 +43,24 @@ constexpr double LeastGroundShare = 0.05;  // of the play frame
 constexpr int LeastRunnerPixels = 40;
 constexpr double LeastDifferentShare = 0.01;
 
-/// True when `p` is `target` scaled by some light level, within the tolerance.
-bool IsLit(const Rgb& p, const Rgb& target) {
-    const double dot = p.r * target.r + p.g * target.g + p.b * target.b;
+/// True when `p` (channels 0..255) is `target` scaled by some light level, within the tolerance.
+bool IsScaled(double r, double g, double b, const Rgb& target) {
+    const double dot = r * target.r + g * target.g + b * target.b;
     const double norm = target.r * target.r + target.g * target.g + target.b * target.b;
     const double k = dot / norm;
     if (k < LeastLight || k > MostLight) return false;
-    return std::abs(p.r - k * target.r) <= ColourTolerance && std::abs(p.g - k * target.g) <= ColourTolerance &&
-           std::abs(p.b - k * target.b) <= ColourTolerance;
+    return std::abs(r - k * target.r) <= ColourTolerance && std::abs(g - k * target.g) <= ColourTolerance &&
+           std::abs(b - k * target.b) <= ColourTolerance;
+}
+
+/// True when `p` is `target` under some light, seen through up to MostFog of the fog.
+bool IsLit(const Rgb& p, const Rgb& target) {
+    for (double f = 0.0; f <= MostFog + 1e-9; f += FogStep) {
+        // Undo a share f of fog: p = (1 - f) * lit + f * fog.
+        const auto clear = [f](int seen, int fog) { return (seen - f * fog) / (1.0 - f); };
+        if (IsScaled(clear(p.r, Fog.r), clear(p.g, Fog.g), clear(p.b, Fog.b), target)) return true;
+    }
+    return false;
 }
 
 int CountLit(const Picture& picture, const Rgb& target) {

@@ -16,8 +16,9 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
     exit 77
 fi
 
-# The play frame: runners of the first stage are on the field at this frame.
-play_frames=360
+# The play frame: runners of the first stage are on the field and the first
+# hole is open, its landing's dust settled, at this frame.
+play_frames=420
 
 rm -rf "$work"
 mkdir -p "$work"
