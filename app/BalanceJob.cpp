@@ -49,7 +49,7 @@ Result<BalanceOutcome> PlayBalanceStage(const Options& base, KeyValueStore& stor
         // As a headless run does: a stage that does not end is given up as lost.
         if (stageStart && scene.Time().time - *stageStart > StageTimeLimit) conductor.Fail();
         player.Think(scene, session.GetInput());
-        counter.BeforeFrame(scene);
+        counter.BeforeFrame(&conductor);
         session.Step(HeadlessFrameTime);
         counter.AfterFrame(session.GetInput());
     }

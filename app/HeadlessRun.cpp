@@ -127,7 +127,7 @@ int RunHeadless(const Options& options, KeyValueStore& store, const Replay* repl
         } else {
             seconds = feed->Next(session);
         }
-        counter.BeforeFrame(scene);
+        counter.BeforeFrame(session.Conductor());
         steps.Step(seconds);
         counter.AfterFrame(session.GetInput());
     }

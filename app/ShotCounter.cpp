@@ -9,10 +9,9 @@
 
 namespace App {
 
-void ShotCounter::BeforeFrame(Engine::Scene& scene) {
+void ShotCounter::BeforeFrame(const Game::MainScene* conductor) {
     armed = false;
-    const Game::MainScene* conductor = scene.FindObjectOfType<Game::MainScene>();
-    if (!conductor || conductor->isStageEnded || !conductor->mainUI || !conductor->world) return;
+    if (!conductor || !conductor->Object().ActiveInHierarchy() || conductor->isStageEnded || !conductor->mainUI || !conductor->world) return;
     const Game::PlayScreen* play = conductor->mainUI->PlayScreen.Get();
     const Game::Stage* stage = conductor->world->currentStage.Get();
     if (!play || !play->Object().ActiveInHierarchy() || !stage || !stage->playerCtrl) return;

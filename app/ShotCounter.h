@@ -3,15 +3,19 @@
 // may shoot. The same for the built-in player, a person and a replay, so a
 // replay's stage lines are the recorded run's.
 
-#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+
+namespace Game {
+class MainScene;
+}
 
 namespace App {
 
 class ShotCounter {
 public:
-    /// Looks, before a frame, whether a press in it would fire.
-    void BeforeFrame(Engine::Scene& scene);
+    /// Looks, before a frame, whether a press in it would fire (`conductor`:
+    /// the session's, nullptr when it has none).
+    void BeforeFrame(const Game::MainScene* conductor);
     /// Counts the frame's press, if it fires.
     void AfterFrame(const Engine::Input& input);
 

@@ -105,7 +105,7 @@ int PlayBack(const Replay& replay, Running& running, KeyValueStore& store, bool 
         if (const std::optional<RunStop> stop = CheckRunStop(store)) return ReportRunStop(*stop);
         if (!running.window->PumpEvents(ignored, windowScreen, session.Loop(), session.Context())) return 0;
         const float seconds = feed.Next(session);
-        counter.BeforeFrame(session.GetScene());
+        counter.BeforeFrame(session.Conductor());
         session.Step(seconds);
         counter.AfterFrame(session.GetInput());
     }

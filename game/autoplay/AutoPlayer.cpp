@@ -113,7 +113,7 @@ void AutoPlayer::Think(Scene& scene, Input& input) {
     // A person waits for the maker's splash to go before pressing anything.
     const auto* logo = ServiceSlot<Quorvel::Standard::LogoScreen>::Get(scene.Context());
     if (logo && logo->Object().ActiveInHierarchy()) return;
-    MainScene* conductor = scene.FindObjectOfType<MainScene>();
+    MainScene* conductor = scene.FindObjectOfType(sceneConductor);
     if (!conductor || !conductor->Ready() || !conductor->mainUI || !conductor->world) return;
     MainUI& ui = *conductor->mainUI;
 
@@ -129,7 +129,7 @@ void AutoPlayer::Think(Scene& scene, Input& input) {
         ClickScreenButton(button);
     };
     // An advert covers the screen: a person closes it once its close button shows.
-    if (const auto* ads = scene.FindObjectOfType<Quorvel::Standard::DesktopAdNetwork>(); ads && ads->FullScreenShown()) {
+    if (const auto* ads = scene.FindObjectOfType(adNetwork); ads && ads->Object().ActiveInHierarchy() && ads->FullScreenShown()) {
         if (shown(ads->closeButton)) clickWhenSeen(&ads->closeButton->Object());
         return;
     }

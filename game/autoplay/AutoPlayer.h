@@ -23,6 +23,10 @@ class Scene;
 class SceneObject;
 }  // namespace Engine
 
+namespace Quorvel::Standard {
+class DesktopAdNetwork;
+}
+
 namespace Game {
 
 class MainScene;
@@ -74,6 +78,9 @@ private:
     /// The button being looked at before it is pressed; empty again once it is destroyed,
     /// so a new button at a freed button's address is looked at afresh.
     Engine::Ref<const Engine::SceneObject> lookingAt;
+    // Looked at every frame: kept once found (a find walks every object).
+    Engine::Ref<MainScene> sceneConductor;
+    Engine::Ref<Quorvel::Standard::DesktopAdNetwork> adNetwork;
     int shots = 0;
 };
 

@@ -48,6 +48,6 @@ Result<std::unique_ptr<GameSession>> GameSession::Create(const SessionSettings& 
     return session;
 }
 
-MainScene* GameSession::Conductor() { return scene.FindObjectOfType<MainScene>(true); }
+MainScene* GameSession::Conductor() { return scene.FindObjectOfType(conductor, true); }
 
 }  // namespace Game

@@ -83,6 +83,8 @@ private:
     Engine::ContentLibrary library;
     // The context's content library while the session lives (packed texts are read from its folder).
     Engine::ProvidedService<Engine::ContentLibrary> providedLibrary{context, library};
+    // Looked up every frame by the runs' line printers: kept once found.
+    Engine::Ref<MainScene> conductor;
 };
 
 }  // namespace Game

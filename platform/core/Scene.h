@@ -96,6 +96,17 @@ public:
         }
         return nullptr;
     }
+    /// The `T` that `cache` still holds, or else the first one found (kept in
+    /// `cache`; nullptr when there is none). For lookups made every frame: a
+    /// find walks every object. The cached one is not checked again for being
+    /// active; callers that care look at it.
+    template <typename T>
+    [[nodiscard]] T* FindObjectOfType(Ref<T>& cache, bool includeInactive = false) const {
+        if (T* known = cache.Get()) return known;
+        T* found = FindObjectOfType<T>(includeInactive);
+        cache = found;
+        return found;
+    }
     /// Live objects (destroyed ones are no longer counted once removed).
     std::size_t ObjectCount() const { return liveObjects; }
 
