@@ -1,7 +1,8 @@
 #!/bin/sh
 # Records a run of five stages by the built-in player and plays it back: the
 # replay prints the recorded run's stage lines and final state byte for byte,
-# headless and (with --display, under xvfb-run) in a window, and saves nothing
+# headless and (with --display, under xvfb-run, a run of one stage, which a
+# window draws frame by frame) in a window, and saves nothing
 # to the player's data; a run recorded in a window replays headless to the
 # same final state. Recordings of another format version or other
 # content, cut short or not recordings at all are refused in one line.
@@ -34,9 +35,11 @@ fail() {
 # What a replay must repeat: every line but the summary, whose memory figures are the process's own.
 played() { grep -v '^summary: ' "$1"; }
 
-"$program" --headless --autoplay --stages 5 --seed 4 --record "$work/run.rec" >"$work/record.out" 2>"$work/record.err" ||
+stages=5
+[ -n "$display" ] && stages=1
+"$program" --headless --autoplay --stages $stages --seed 4 --record "$work/run.rec" >"$work/record.out" 2>"$work/record.err" ||
     fail "the recorded run fails"
-[ "$(grep -c '^stage ' "$work/record.out")" -eq 5 ] || fail "the recorded run did not play five stages"
+[ "$(grep -c '^stage ' "$work/record.out")" -eq $stages ] || fail "the recorded run did not play $stages stages"
 grep -Eq '^final state: [0-9a-f]{16}$' "$work/record.out" || fail "the recorded run prints no final state"
 cp "$data/store.db" "$work/player.db"
 
