@@ -28,18 +28,9 @@ bool HasMenu(const Template& scene) {
 
 }  // namespace
 
-ContentReport CheckContent(const std::filesystem::path& folder) {
+ContentReport CheckContent(ContentLibrary& library) {
     Game::RegisterGameComponents();
     Gallery::RegisterGalleryComponents();
-    // Content is read in an engine context that knows the pictures it may name,
-    // and whose packed texts are those of the folder checked.
-    EngineContext context;
-    Game::RegisterGameAssets(context);
-    Gallery::RegisterGalleryAssets(context);
-    ActiveContext active(context);
-    ContentLibrary library(folder);
-    ProvidedService<ContentLibrary> provided{context, library};
-
     std::vector<std::string> problems = Game::CheckGameContent(library);
     // An unreadable folder is one problem, reported already.
     if (library.FolderError().empty() && !library.Names().empty()) {
@@ -52,6 +43,20 @@ ContentReport CheckContent(const std::filesystem::path& folder) {
         if (auto pages = Gallery::FindGalleryPages(library); !pages) problems.push_back(pages.ErrorText());
     }
     return ContentReport{library.Names().size(), GroupContentProblems(problems)};
+}
+
+ContentReport CheckContent(const std::filesystem::path& folder) {
+    Game::RegisterGameComponents();
+    Gallery::RegisterGalleryComponents();
+    // Content is read in an engine context that knows the pictures it may name,
+    // and whose packed texts are those of the folder checked.
+    EngineContext context;
+    Game::RegisterGameAssets(context);
+    Gallery::RegisterGalleryAssets(context);
+    ActiveContext active(context);
+    ContentLibrary library(folder);
+    ProvidedService<ContentLibrary> provided{context, library};
+    return CheckContent(library);
 }
 
 }  // namespace App

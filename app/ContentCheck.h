@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/content/ContentLibrary.h"
 #include "platform/content/ContentProblems.h"
 
 namespace App {
@@ -21,5 +22,12 @@ struct ContentReport {
 
 /// Checks the folder `folder` in an engine context of its own.
 [[nodiscard]] ContentReport CheckContent(const std::filesystem::path& folder);
+
+/// Checks the folder of `library` through it, in the active engine context,
+/// which provides `library` and knows the pictures content may name (the
+/// game's and the gallery's assets are registered in it). What the library has loaded already is not read
+/// again, and what the check loads stays loaded in it.
+[[nodiscard]] ContentReport CheckContent(Engine::ContentLibrary& library);
+
 
 }  // namespace App

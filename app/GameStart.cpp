@@ -1,6 +1,7 @@
 #include "app/GameStart.h"
 
 #include "app/ContentCheck.h"
+#include "app/gallery/GalleryAssets.h"
 #include "framework/publish/AdManager.h"
 #include "framework/publish/PublishManager.h"
 #include "framework/services/DeploymentSettings.h"
@@ -25,14 +26,26 @@ Game::SessionSettings SessionSettingsFor(const Options& options, KeyValueStore* 
 
 Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options, KeyValueStore* store,
                                                      DeviceHardware* hardware) {
-    // The whole folder passes the validator's checks, files the run never opens too.
-    if (const ContentReport report = CheckContent(options.contentDir); !report.problems.empty()) {
+    Game::SessionSettings settings = SessionSettingsFor(options, store, hardware);
+    // The gallery's pictures too, so that its files load in the session's library for the check below.
+    settings.registerAssets = Gallery::RegisterGalleryAssets;
+    auto created = Game::GameSession::Create(settings);
+    // The whole folder passes the validator's checks, files the run never opens too,
+    // before the first frame. Through the session's library, so the files the game
+    // has loaded are checked without being read a second time.
+    ContentReport report;
+    if (created) {
+        ActiveContext active(created.Value()->Context());
+        report = CheckContent(created.Value()->Library());
+    } else {
+        report = CheckContent(options.contentDir);
+    }
+    if (!report.problems.empty()) {
         const std::size_t more = report.problems.size() - 1;
         return Error{"cannot load the game: " + report.problems.front().text +
                      (more == 0 ? "" : " (and " + std::to_string(more) + (more == 1 ? " more problem" : " more problems") +
                                            "; sinkhole-validate lists them all)")};
     }
-    auto created = Game::GameSession::Create(SessionSettingsFor(options, store, hardware));
     if (!created) return Error{"cannot load the game: " + created.ErrorText()};
     std::unique_ptr<Game::GameSession> session = std::move(created.Value());
     Game::MainScene* conductor = session->Conductor();

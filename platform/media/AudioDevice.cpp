@@ -39,6 +39,7 @@ MixerState& Mixer() {
 struct OutputMeter {
     std::atomic<float> peak{0.0f};
     std::atomic<std::uint64_t> mixedFrames{0};
+    std::atomic<int> bufferFrames{0};
     std::atomic<bool> lastBufferSilent{true};
     // steady_clock ticks of the last silence-to-sound change; 0 = none yet.
     std::atomic<std::int64_t> soundStartedAt{0};
@@ -52,6 +53,7 @@ struct OutputMeter {
     void Reset() {
         peak = 0.0f;
         mixedFrames = 0;
+        bufferFrames = 0;
         lastBufferSilent = true;
         soundStartedAt = 0;
         fade.Reset();
@@ -87,13 +89,19 @@ void FinishMix(void*, Uint8* stream, int length) {
     meter.lastBufferSilent.store(firstSound < 0, std::memory_order_relaxed);
     meter.peak.store(loudest, std::memory_order_relaxed);
     meter.mixedFrames.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_relaxed);
+    meter.bufferFrames.store(frames, std::memory_order_relaxed);
+}
+
+bool OnDummyDriver() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver && std::string_view(driver) == "dummy";
 }
 
 bool OpenMixer() {
+    const int bufferFrames = OnDummyDriver() ? AudioDevice::DummyBufferFrames : AudioDevice::DefaultBufferFrames;
     // Mixed in float, so sounds that add up past full scale are not clipped
     // before the limiter turns them down; the device's own format is SDL's concern.
-    if (Mix_OpenAudioDevice(AudioDevice::Frequency, AUDIO_F32SYS, AudioDevice::OutputChannels,
-                            AudioDevice::DefaultBufferFrames, nullptr,
+    if (Mix_OpenAudioDevice(AudioDevice::Frequency, AUDIO_F32SYS, AudioDevice::OutputChannels, bufferFrames, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0)
         return false;
     OutputMeter& meter = Meter();
@@ -176,7 +184,7 @@ void AudioDevice::FadeOut() {
     if (meter.fade.Done() || (Mix_Playing(-1) == 0 && meter.lastBufferSilent.load(std::memory_order_relaxed))) return;
     // SDL's dummy driver plays nothing anyone hears: no click to soften, so
     // closing it does not wait for a fade.
-    if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string_view(driver) == "dummy") return;
+    if (OnDummyDriver()) return;
     meter.fade.Start(static_cast<int>(FadeOutSeconds * static_cast<float>(meter.frequency)));
     // The fade runs on the audio thread; a few buffers are enough unless the
     // output has stopped asking for sound, which the time limit covers.
@@ -203,6 +211,7 @@ AudioDevice::OutputReading AudioDevice::LastOutput() {
     OutputReading reading;
     reading.peak = meter.peak.load(std::memory_order_relaxed);
     reading.mixedFrames = meter.mixedFrames.load(std::memory_order_relaxed);
+    reading.bufferFrames = meter.bufferFrames.load(std::memory_order_relaxed);
     if (const std::int64_t started = meter.soundStartedAt.load(std::memory_order_acquire); started != 0)
         reading.soundStartedAt = std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(started));
     return reading;

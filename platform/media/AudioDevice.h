@@ -22,8 +22,13 @@ namespace Engine {
 
 class AudioDevice {
 public:
-    /// Sample frames per mixing buffer: about 23 ms at 44.1 kHz.
+    /// Sample frames per mixing buffer: about 12 ms at 44.1 kHz.
     static constexpr int DefaultBufferFrames = 512;
+    /// Sample frames per mixing buffer on SDL's dummy driver, about 3 ms. That
+    /// driver sleeps a buffer's time per mix and two more as it closes; nobody
+    /// hears it, so a short buffer costs nothing, and closing it takes about
+    /// 6 ms instead of 35.
+    static constexpr int DummyBufferFrames = 128;
     static constexpr int Frequency = 44100;
     /// Interleaved output channels (stereo), mixed as float samples.
     static constexpr int OutputChannels = 2;
@@ -62,6 +67,8 @@ public:
         float peak = 0.0f;
         /// Sample frames mixed since the output opened.
         std::uint64_t mixedFrames = 0;
+        /// Sample frames of the last mixed buffer.
+        int bufferFrames = 0;
         /// When the output last went from a silent buffer to sound: the moment
         /// the mixer mixed that buffer, plus the place of its first non-silent
         /// sample in it. Empty until the first sound.

@@ -101,11 +101,16 @@ StatementRun RunOnce(sqlite3* database, const char* sql) {
     return run;
 }
 
-void SetCheckpointOnClose(sqlite3* database, bool enabled) {
-    const int code = sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
+/// Closing the connection then leaves the -wal file as it is instead of folding it into
+/// the database file. Every commit is already in the -wal file when it returns, so a
+/// checkpoint at close adds nothing against a crash; it would only cost two fdatasyncs
+/// as the program exits. The next session reads the -wal file as it opens, and SQLite's
+/// automatic checkpoint folds it in during a session once it has grown.
+void DisableCheckpointOnClose(sqlite3* database) {
+    const int code = sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (code != SQLITE_OK) {
-        Log::Warning("store '", sqlite3_db_filename(database, "main"), "': cannot ", enabled ? "enable" : "disable",
-                     " the checkpoint on close: ", sqlite3_errstr(code));
+        Log::Warning("store '", sqlite3_db_filename(database, "main"),
+                     "': cannot disable the checkpoint on close: ", sqlite3_errstr(code));
     }
 }
 
@@ -240,9 +245,10 @@ KeyValueStore::Connection KeyValueStore::Connect(const fs::path& file, bool read
     const auto failed = [&](int code, std::string_view step) { return failedOn(database.get(), code, step); };
     if (openCode != SQLITE_OK) return failed(openCode, "opening");
     sqlite3_busy_timeout(database.get(), kBusyTimeoutMilliseconds);
-    // Until the file has passed the checks, closing must not checkpoint: that would fold
-    // the -wal file into a damaged database and delete it, when it has to be kept as it is.
-    SetCheckpointOnClose(database.get(), false);
+    // Never a checkpoint at close: besides its cost, before the file has passed the
+    // checks it would fold the -wal file into a damaged database and delete it, when it
+    // has to be kept as it is.
+    DisableCheckpointOnClose(database.get());
 
     // Checked before anything is written, so a damaged file is kept exactly as it was found.
     StatementRun run = RunOnce(database.get(), "PRAGMA quick_check");
@@ -295,7 +301,6 @@ KeyValueStore::Connection KeyValueStore::Connect(const fs::path& file, bool read
         }
     }
     if (const int code = store->Load(); code != SQLITE_OK) return failedOn(handle, code, "loading the values");
-    if (!readOnly) SetCheckpointOnClose(handle, true);
     return Connection{std::move(store), {}, ConnectFailure::None};
 }
 

@@ -9,6 +9,21 @@
 
 namespace Engine::PhysicsInternal {
 
+namespace {
+
+// Touching pairs a stage holds at once with room to spare: each runner rests
+// on the ground and leans on a few neighbours.
+constexpr int kPooledPairs = 1024;
+
+}  // namespace
+
+btDefaultCollisionConstructionInfo WorldState::PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+    return info;
+}
+
 WorldState::WorldState(const PhysicsSettings& settings) {
     InstallSurfaceRules();
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);

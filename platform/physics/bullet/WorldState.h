@@ -64,12 +64,18 @@ public:
     std::size_t ColliderCount() const;
 
 private:
+    /// Bullet's pools of contact manifolds and collision algorithms, sized for
+    /// a stage's crowd rather than Bullet's 4,096 of each (4.4 MB, written in
+    /// full when the world is made). Pairs past a pool's size are allocated one
+    /// by one, so a bigger crowd still works.
+    static btDefaultCollisionConstructionInfo PoolSizes();
+
     ObjectBinding& BindingFor(SceneObject& object);
     void Release(ObjectBinding& binding);
 
     // Declared in the order Bullet needs them built; destroyed in reverse.
     PairFilter filter;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

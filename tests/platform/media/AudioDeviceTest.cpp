@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
@@ -29,6 +31,20 @@ TEST_F(AudioDriverSetting, WithNoDeviceTheOutputFallsBackToTheDummyDriverWithOne
     EXPECT_EQ(device.Value()->DriverName(), "dummy");
     EXPECT_EQ(log.Count(LogLevel::Info, "dummy driver"), 1);
     EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// The dummy driver sleeps a buffer's time per mix and two more as it closes, so
+// it mixes short buffers: chosen, or fallen back to.
+TEST_F(AudioDriverSetting, TheDummyDriverMixesShortBuffers) {
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        Use(driver);
+        auto device = AudioDevice::Open(1);
+        ASSERT_TRUE(device) << driver << ": " << device.ErrorText();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (AudioDevice::LastOutput().mixedFrames == 0 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(AudioDevice::LastOutput().bufferFrames, AudioDevice::DummyBufferFrames) << driver;
+    }
 }
 
 TEST_F(AudioDriverSetting, HoldersTakeBlocksOfChannelsOfTheirOwnAndTheLastClosesTheOutput) {

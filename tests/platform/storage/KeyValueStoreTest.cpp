@@ -64,6 +64,29 @@ TEST_F(KeyValueStoreTest, ValuesSurviveReopen) {
     }
 }
 
+// Closing costs no checkpoint: the commits stay in the -wal file, the database file
+// is left as the session found it, and the next sessions read every commit back.
+TEST_F(KeyValueStoreTest, ClosingLeavesTheJournalToTheNextOpen) {
+    fs::path journal = file;
+    journal += "-wal";
+    for (int session = 1; session <= 3; ++session) {
+        const std::string before = fs::exists(file) ? Files::ReadText(file).Value() : std::string();
+        {
+            auto store = OpenStore();
+            ASSERT_TRUE(store);
+            for (int earlier = 1; earlier < session; ++earlier) {
+                EXPECT_EQ(store->TryGetInt("session" + std::to_string(earlier)), earlier) << "in session " << session;
+            }
+            store->SetInt("session" + std::to_string(session), session);
+        }
+        ASSERT_TRUE(fs::exists(journal)) << "session " << session << " folded its journal in as it closed";
+        EXPECT_GT(fs::file_size(journal), 0u);
+        if (session > 1) {
+            EXPECT_EQ(Files::ReadText(file).Value(), before) << "session " << session << " rewrote the file";
+        }
+    }
+}
+
 TEST_F(KeyValueStoreTest, MissingKeysGiveDefaults) {
     auto store = OpenStore();
     ASSERT_TRUE(store);
