@@ -32,8 +32,10 @@ public:
     static constexpr float ReloadSpeed = 1.5f;
     /// Gauge easing factor per second of physics time.
     static constexpr float GaugeEasing = 4.0f;
-    /// Shares of the screen's width and height the reload group keeps from its edges.
-    static constexpr Engine::Vec2 ReloadMargin{0.15f, 0.12f};
+    /// Shares of the screen's width and height the reload group's centre keeps
+    /// from its edges: across, half its plate (300 of a 720 wide screen), so
+    /// the "Reload" text stays whole when the aim is at a side.
+    static constexpr Engine::Vec2 ReloadMargin{0.21f, 0.12f};
 
     Engine::Ref<Engine::Image> enemyGauge;
     Engine::Ref<Engine::Text> reloadText;

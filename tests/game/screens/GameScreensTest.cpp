@@ -174,6 +174,28 @@ TEST_F(GameScreens, TheReloadRingSitsAtTheAimPointAndEmptiesWithTheCountdown) {
     ASSERT_TRUE(StepUntil([&] { return !group.ActiveInHierarchy(); }, 600));
 }
 
+// Aimed at a side of the screen, the reload ring and its plate stay whole on
+// the screen: the plate is wider than the ring, so the ring keeps off the edge.
+TEST_F(GameScreens, TheReloadPlateStaysOnTheScreenAtItsSides) {
+    StartPlaying();
+    Game::PlayScreen& play = *Ui().PlayScreen;
+    const auto screen = Find("Play").GetComponent<RectTransform>()->WorldCorners();
+    const Vec2 low(screen[0]), high(screen[2]);
+    for (const float share : {0.0f, 1.0f}) {
+        SCOPED_TRACE(share);
+        session->GetInput().QueuePointerMove(Vec2(low.x + share * (high.x - low.x), 0.5f * (low.y + high.y)));
+        Frames(1);
+        {
+            const ActiveContext active(session->Context());
+            play.ShowReload(1.0f);
+        }
+        Frames(1);
+        const auto plate = Find("Play/Reload/Plate").GetComponent<RectTransform>()->WorldCorners();
+        EXPECT_GE(plate[0].x, low.x - 0.5f);
+        EXPECT_LE(plate[2].x, high.x + 0.5f);
+    }
+}
+
 TEST_F(GameScreens, TheButtonsPulseSlowlyAndPressInOnTheirFace) {
     SceneObject& holder = Find("Title/StartButton");
     // Scale peaks and troughs over three seconds: the pulse keeps swinging.
