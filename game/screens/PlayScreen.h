@@ -32,11 +32,6 @@ public:
     static constexpr float ReloadSpeed = 1.5f;
     /// Gauge easing factor per second of physics time.
     static constexpr float GaugeEasing = 4.0f;
-    /// Shares of the screen's width and height the reload group's centre keeps
-    /// from its edges, so its plate and the "Reload" text stay whole when the
-    /// aim is at an edge: across, half the plate (300 of a 720 wide screen);
-    /// down, the plate hanging below the ring (184 of 1280).
-    static constexpr Engine::Vec2 ReloadMargin{0.21f, 0.15f};
 
     Engine::Ref<Engine::Image> enemyGauge;
     Engine::Ref<Engine::Text> reloadText;
