@@ -134,11 +134,14 @@ int RunHeadless(const Options& options, KeyValueStore& store, const Replay* repl
     // The sample after the first stage is part of the peak too.
     const ResidentMemory memory = ReadResidentMemory();
     if (!options.quiet) {
+        // A run stopped before its first stage ended has no sample after it to tell of.
+        char afterFirst[48] = "";
+        if (lines.Played() > 0) std::snprintf(afterFirst, sizeof(afterFirst), "%.1f MB after the first stage, ", Megabytes(residentAfterFirst));
         std::printf("summary: %d stages, %d won, %d lost; live objects %zu, meshes %zu, routines %zu; "
-                    "peak memory %.1f MB (%.1f MB after the first stage, %.1f MB now)\n",
+                    "peak memory %.1f MB (%s%.1f MB now)\n",
                     lines.Played(), lines.Won(), lines.Played() - lines.Won(), scene.ObjectCount(), static_cast<std::size_t>(Engine::Mesh::LiveCount()),
-                    scene.Routines().LiveCount(), Megabytes(std::max(memory.peak, residentAfterFirst)),
-                    Megabytes(residentAfterFirst), Megabytes(memory.current));
+                    scene.Routines().LiveCount(), Megabytes(std::max(memory.peak, residentAfterFirst)), afterFirst,
+                    Megabytes(memory.current));
     }
     steps.Print();
     return FinishRecording(session, recorder.get(), replay, code);

@@ -67,9 +67,22 @@ void PlayScreen::PlaceReloadAtPointer() {
     const std::array<Vec3, 4> corners = screen->WorldCorners();
     const Vec2 low(corners[0]), high(corners[2]);
     if (high.x <= low.x || high.y <= low.y) return;
-    // The group's anchors follow the pointer as a share of the screen, inside the margins.
-    const Vec2 share = (input->PointerPosition() - low) / (high - low);
-    const Vec2 anchor(std::clamp(share.x, ReloadMargin.x, 1.0f - ReloadMargin.x), std::clamp(share.y, ReloadMargin.y, 1.0f - ReloadMargin.y));
+    // The group's anchors follow the pointer as a share of the screen, held in
+    // so that the ring and the "Reload" text (wider than the ring, below it)
+    // stay whole on the screen, whatever its shape.
+    const Vec2 size = high - low;
+    const std::array<Vec3, 4> ring = group->WorldCorners();
+    const Vec2 centre = 0.5f * (Vec2(ring[0]) + Vec2(ring[2]));
+    Vec2 below = centre - Vec2(ring[0]), above = Vec2(ring[2]) - centre;
+    if (Text* text = reloadText.Get()) {
+        const std::array<Vec3, 4> plate = text->GetComponent<RectTransform>()->WorldCorners();
+        below = glm::max(below, centre - Vec2(plate[0]));
+        above = glm::max(above, Vec2(plate[2]) - centre);
+    }
+    const Vec2 least = below / size, most = 1.0f - above / size;
+    const Vec2 share = (input->PointerPosition() - low) / size;
+    const Vec2 anchor(least.x <= most.x ? std::clamp(share.x, least.x, most.x) : 0.5f,
+                      least.y <= most.y ? std::clamp(share.y, least.y, most.y) : 0.5f);
     group->SetLayout(anchor, anchor, group->AnchoredPosition(), group->SizeDelta(), group->Pivot());
 }
 

@@ -32,8 +32,6 @@ public:
     static constexpr float ReloadSpeed = 1.5f;
     /// Gauge easing factor per second of physics time.
     static constexpr float GaugeEasing = 4.0f;
-    /// Shares of the screen's width and height the reload group keeps from its edges.
-    static constexpr Engine::Vec2 ReloadMargin{0.15f, 0.12f};
 
     Engine::Ref<Engine::Image> enemyGauge;
     Engine::Ref<Engine::Text> reloadText;

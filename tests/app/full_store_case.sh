@@ -29,7 +29,7 @@ folder="$XDG_DATA_HOME/sinkhole"
 
 fail() {
     echo "$*"
-    for file in first-stdout first-stderr stdout stderr next-stdout next-stderr; do
+    for file in first-stdout first-stderr stdout stderr fresh-stdout fresh-stderr next-stdout next-stderr; do
         [ -f "$work/$file" ] && { echo "--- $file:"; cat "$work/$file"; }
     done
     exit 1
@@ -49,6 +49,14 @@ else
         fail "the first run, without a limit, fails"
     prlimit --fsize=$limit "$program" --headless --autoplay --stages $stages >"$work/stdout" 2>"$work/stderr"
     actual=$?
+    # On fresh saved data the first writes fail: the run ends before a stage
+    # is played, and its summary names no stage it did not play.
+    XDG_DATA_HOME="$work/fresh" prlimit --fsize=$limit "$program" --headless --autoplay --stages $stages \
+        >"$work/fresh-stdout" 2>"$work/fresh-stderr"
+    fresh=$?
+    [ "$fresh" -eq 1 ] || fail "on fresh saved data: exit code $fresh, expected 1"
+    grep -q "^summary: 0 stages" "$work/fresh-stdout" || fail "on fresh saved data: a stage was played"
+    grep -q "after the first stage" "$work/fresh-stdout" && fail "the summary tells of a first stage never played"
 fi
 trap - XFSZ
 

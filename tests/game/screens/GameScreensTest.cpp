@@ -174,6 +174,33 @@ TEST_F(GameScreens, TheReloadRingSitsAtTheAimPointAndEmptiesWithTheCountdown) {
     ASSERT_TRUE(StepUntil([&] { return !group.ActiveInHierarchy(); }, 600));
 }
 
+// Aimed at an edge of the screen, the reload ring and its plate stay whole on
+// the screen: the plate is wider than the ring and hangs below it, so the ring
+// keeps off the edges.
+TEST_F(GameScreens, TheReloadPlateStaysOnTheScreenAtItsEdges) {
+    StartPlaying();
+    Game::PlayScreen& play = *Ui().PlayScreen;
+    const auto screen = Find("Play").GetComponent<RectTransform>()->WorldCorners();
+    const Vec2 low(screen[0]), high(screen[2]);
+    for (const Vec2 share : {Vec2(0.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.5f, 0.0f), Vec2(0.5f, 1.0f)}) {
+        SCOPED_TRACE(testing::Message() << share.x << ", " << share.y);
+        session->GetInput().QueuePointerMove(low + share * (high - low));
+        Frames(1);
+        {
+            const ActiveContext active(session->Context());
+            play.ShowReload(1.0f);
+        }
+        Frames(1);
+        const auto plate = Find("Play/Reload/Plate").GetComponent<RectTransform>()->WorldCorners();
+        for (const int corner : {0, 2}) {
+            EXPECT_GE(plate[corner].x, low.x - 0.5f);
+            EXPECT_LE(plate[corner].x, high.x + 0.5f);
+            EXPECT_GE(plate[corner].y, low.y - 0.5f);
+            EXPECT_LE(plate[corner].y, high.y + 0.5f);
+        }
+    }
+}
+
 TEST_F(GameScreens, TheButtonsPulseSlowlyAndPressInOnTheirFace) {
     SceneObject& holder = Find("Title/StartButton");
     // Scale peaks and troughs over three seconds: the pulse keeps swinging.
