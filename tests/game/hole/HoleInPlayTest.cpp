@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "game/flow/World.h"
 #include "game/hole/OnChangePosition.h"
 #include "game/player/PlayerCtrl.h"
@@ -13,6 +15,7 @@
 #include "platform/physics/Mesh.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PolygonCollider2D.h"
+#include "tests/common/MeshCoverage.h"
 #include "tests/game/common/SessionFixture.h"
 
 using namespace Engine;
@@ -25,19 +28,7 @@ using HoleInPlay = Testing::SessionFixture;
 /// Whether the surface as drawn covers the ground point (x, z).
 bool Covers(HoledSurface& surface, Vec2 point) {
     const std::shared_ptr<const MeshData> mesh = surface.Surface();
-    if (!mesh) return false;
-    const Mat4 model = surface.GetTransform().LocalToWorldMatrix();
-    for (std::size_t t = 0; t < mesh->indices.size() / 3; ++t) {
-        Vec2 c[3];
-        for (int k = 0; k < 3; ++k) {
-            const Vec4 p = model * Vec4(mesh->vertices[mesh->indices[3 * t + k]].position + surface.offset, 1.0f);
-            c[k] = {p.x, p.z};
-        }
-        auto side = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
-        const float d0 = side(c[0], c[1], point), d1 = side(c[1], c[2], point), d2 = side(c[2], c[0], point);
-        if ((d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0)) return true;
-    }
-    return false;
+    return mesh && Testing::MeshCovers(*mesh, glm::translate(surface.GetTransform().LocalToWorldMatrix(), surface.offset), point);
 }
 
 }  // namespace

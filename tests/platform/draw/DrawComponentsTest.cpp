@@ -17,6 +17,7 @@
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SceneLook.h"
+#include "tests/common/MeshCoverage.h"
 #include "tests/common/SceneFixture.h"
 
 namespace {
@@ -395,21 +396,6 @@ constexpr const char* HoledField = R"({ "name": "Field", "children": [
     { "name": "Other", "position": [0.8, -3.12, 4], "scale": [2, 1.5, 2], "components": [
         { "type": "GroundOpening", "outline": "Field/Outline" } ] } ] })";
 
-/// Whether a triangle of `mesh` (drawn with `model`) covers the ground point (x, z).
-bool Covers(const MeshData& mesh, const Mat4& model, Vec2 point) {
-    for (std::size_t t = 0; t < mesh.indices.size() / 3; ++t) {
-        Vec2 c[3];
-        for (int k = 0; k < 3; ++k) {
-            const Vec3 p = Apply(model, mesh.vertices[mesh.indices[3 * t + k]].position);
-            c[k] = {p.x, p.z};
-        }
-        auto side = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
-        const float d0 = side(c[0], c[1], point), d1 = side(c[1], c[2], point), d2 = side(c[2], c[0], point);
-        if ((d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 TEST_F(DrawComponents, EveryGroundLayerIsCutWhereverAnOpeningIs) {
@@ -429,7 +415,7 @@ TEST_F(DrawComponents, EveryGroundLayerIsCutWhereverAnOpeningIs) {
         const std::shared_ptr<const MeshData> mesh = surface.Surface();
         ASSERT_TRUE(mesh);
         const Mat4 model = glm::translate(surface.GetTransform().LocalToWorldMatrix(), surface.offset);
-        for (const Point& p : points) EXPECT_EQ(Covers(*mesh, model, p.at), !p.open) << p.at.x << ", " << p.at.y;
+        for (const Point& p : points) EXPECT_EQ(Testing::MeshCovers(*mesh, model, p.at), !p.open) << p.at.x << ", " << p.at.y;
     }
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 
@@ -437,7 +423,7 @@ TEST_F(DrawComponents, EveryGroundLayerIsCutWhereverAnOpeningIs) {
     field.GetTransform().Find("Hole")->SetLocalScale({0.0f, 1.5f, 0.0f});
     Frame();
     HoledSurface& ground = *field.GetTransform().Find("Ground")->Object().GetComponent<HoledSurface>();
-    EXPECT_TRUE(Covers(*ground.Surface(), Mat4(1.0f), {0.0f, 4.0f})) << "a closed hole leaves the ground whole";
+    EXPECT_TRUE(Testing::MeshCovers(*ground.Surface(), Mat4(1.0f), {0.0f, 4.0f})) << "a closed hole leaves the ground whole";
 }
 
 TEST_F(DrawComponents, NoShadowFallsOnAnOpening) {
