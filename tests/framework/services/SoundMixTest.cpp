@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/common/Spectrum.h"
+#include "tests/common/EnergyAbove.h"
 #include "tests/framework/services/SoundFixture.h"
 
 using namespace Engine;
