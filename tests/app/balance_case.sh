@@ -7,17 +7,8 @@
 set -u
 program=$1
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/sinkhole-balance-case-XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
-
-fail() {
-    echo "$*"
-    for file in "$work"/*.out "$work"/*.err; do
-        [ -f "$file" ] && { echo "--- $(basename "$file"):"; cat "$file"; }
-    done
-    exit 1
-}
+. "$(dirname "$0")/case_work.sh"
+case_work balance-case
 
 count=$("$program" --headless --stage 999 2>&1 | sed -n 's/.* from 1 to \([0-9]*\) (the stages .*/\1/p')
 [ -n "$count" ] || fail "cannot learn the number of stages"

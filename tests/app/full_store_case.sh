@@ -22,18 +22,9 @@ if [ "$1" = "--display" ]; then
 fi
 program=$1
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/sinkhole-full-XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+. "$(dirname "$0")/case_work.sh"
+case_work full
 folder="$XDG_DATA_HOME/sinkhole"
-
-fail() {
-    echo "$*"
-    for file in first-stdout first-stderr stdout stderr fresh-stdout fresh-stderr next-stdout next-stderr; do
-        [ -f "$work/$file" ] && { echo "--- $file:"; cat "$work/$file"; }
-    done
-    exit 1
-}
 
 # The store's shared-memory index takes 32 KiB; past that its write-ahead log
 # holds a few commits (about 4 KiB each) before the next cannot be written.

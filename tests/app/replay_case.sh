@@ -20,18 +20,10 @@ if [ "$1" = "--display" ]; then
 fi
 program=$1 content=$2
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/sinkhole-replay-XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+. "$(dirname "$0")/case_work.sh"
+case_work replay
 data="$work/data/sinkhole"
 
-fail() {
-    echo "$*"
-    for file in "$work"/*.out "$work"/*.err; do
-        [ -f "$file" ] && { echo "--- $(basename "$file"):"; cat "$file"; }
-    done
-    exit 1
-}
 # What a replay must repeat: every line but the summary, whose memory figures are the process's own.
 played() { grep -v '^summary: ' "$1"; }
 

@@ -22,9 +22,8 @@ if [ -n "$display" ] && ! command -v xvfb-run >/dev/null 2>&1; then
     exit 77
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/sinkhole-case-XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+. "$(dirname "$0")/case_work.sh"
+case_work case
 
 program=$1
 shift

@@ -29,17 +29,8 @@ if [ "$1" = "--window" ]; then
 fi
 signal=$1 code=$2 program=$3
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/sinkhole-signal-XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
-
-fail() {
-    echo "$*"
-    for file in stdout stderr next-stdout next-stderr; do
-        [ -f "$work/$file" ] && { echo "--- $file:"; cat "$work/$file"; }
-    done
-    exit 1
-}
+. "$(dirname "$0")/case_work.sh"
+case_work signal
 
 # The number of the stage after `stage` (won) in content of `count` stages.
 following() { echo $(($1 % $2 + 1)); }
