@@ -86,6 +86,16 @@ protected:
     RecordingUrlOpener opener;
     ProvidedService<UrlOpener> provideOpener{context, opener};
     SceneObject& canvas = MakeCanvas();
+
+    /// Runs frames (the decoder works on a thread of its own, in real time)
+    /// while `panel`'s spinner shows, for at most `limit`.
+    void WaitWhileSpinning(HouseAdNative& panel, std::chrono::seconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (Shown(panel.loadingImage) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Frame();
+        }
+    }
 };
 
 /// The panel with its videos on a server on this machine.
@@ -239,11 +249,7 @@ TEST_F(HouseAdPanel, APreparedVideoGoesBackIntoThePanelAtRealSpeed) {
     HouseAdNative& panel = Panel();
     panel.video->SetPlaybackSpeed(0.5f);
     Load(Testing::HouseAdList(0, 1));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Shown(panel.loadingImage) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Frame();
-    }
+    WaitWhileSpinning(panel, std::chrono::seconds(10));
     EXPECT_TRUE(panel.video->IsPrepared());
     EXPECT_FALSE(Shown(panel.loadingImage));
     EXPECT_EQ(panel.video->GetTransform().Parent(), &panel.ad->GetTransform());
@@ -284,11 +290,7 @@ TEST_P(HouseAdPanelBadClip, IsDroppedOnceThePlayerRefusesItAndFetchedAgainAfterT
     Frames(30);  // half a second: the panel's next look at the player
     EXPECT_FALSE(Files::Exists(clip)) << "dropped long before the tries of a clip that only never prepares run out";
     EXPECT_EQ(server.Requests("/videos/n0.mp4"), 0) << "fetched again only after the retry pause";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (Shown(panel.loadingImage) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        Frame();
-    }
+    WaitWhileSpinning(panel, std::chrono::seconds(20));
     EXPECT_TRUE(panel.video->IsPrepared());
     EXPECT_EQ(server.Requests("/videos/n0.mp4"), 1);
     EXPECT_EQ(ReadBytes(clip), ReadBytes(good));
@@ -309,11 +311,7 @@ TEST_F(HouseAdPanelServer, ANamedPipeInTheCacheIsNoClipAndIsReplacedByTheDownloa
     server.ServeFile("/videos/n0.mp4", Testing::WriteGreyClip(served / "n0.mp4", {}), "video/mp4");
     HouseAdNative& panel = Panel();
     Load(Testing::HouseAdList(0, 1, server.Url("/videos")));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (Shown(panel.loadingImage) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        Frame();
-    }
+    WaitWhileSpinning(panel, std::chrono::seconds(20));
     EXPECT_TRUE(panel.video->IsPrepared());
     EXPECT_EQ(server.Requests("/videos/n0.mp4"), 1);
     EXPECT_TRUE(std::filesystem::is_regular_file(clip)) << "the download took the pipe's place";
@@ -329,11 +327,7 @@ TEST_F(HouseAdPanelServer, ACachedClipThatNeverPreparesIsFetchedOnceMoreAndThenP
     HouseAdNative& panel = Panel();
     Load(Testing::HouseAdList(0, 1, server.Url("/videos")));
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (Shown(panel.loadingImage) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        Frame();
-    }
+    WaitWhileSpinning(panel, std::chrono::seconds(20));
     EXPECT_TRUE(panel.video->IsPrepared());
     EXPECT_FALSE(Shown(panel.loadingImage));
     EXPECT_EQ(server.Requests("/videos/n0.mp4"), 1);
