@@ -28,10 +28,12 @@ set_target_properties(webdeps::bullet PROPERTIES INTERFACE_LINK_LIBRARIES webdep
 
 # SDL's headers are included both as <SDL2/SDL.h> and as <SDL.h>.
 webdeps_library(sdl2 libSDL2.a "${_webdeps_dir}/include;${_webdeps_dir}/include/SDL2")
-# SDL's audio driver calls these JavaScript helpers from inline script, which
-# the linker cannot see: without them the page shows only a black screen.
+# SDL calls JavaScript helpers of emscripten (listed in the file) from inline
+# script, which the linker cannot see: without them the page shows only a black
+# screen. The list is read from a file because CMake escapes the '$' of their
+# names twice on a link line.
 set_target_properties(webdeps::sdl2 PROPERTIES INTERFACE_LINK_OPTIONS
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall")
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_webdeps_dir}/sdl2-js-functions.txt")
 webdeps_library(sdl2_mixer libSDL2_mixer.a "${_webdeps_dir}/include/SDL2" webdeps::sdl2)
 webdeps_library(sqlite3 libsqlite3.a "${_webdeps_dir}/include")
 webdeps_library(glu libGLU.a "${_webdeps_dir}/include")

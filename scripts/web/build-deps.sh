@@ -179,4 +179,6 @@ done
 
 step="headers"
 bash "$here/copy-headers.sh" "$out/include" "$work/stamps/headers" || fail "$step failed"
-cmp -s "$here/WebDeps.cmake" "$out/WebDeps.cmake" || cp "$here/WebDeps.cmake" "$out/WebDeps.cmake"
+for file in WebDeps.cmake sdl2-js-functions.txt; do
+  cmp -s "$here/$file" "$out/$file" || cp "$here/$file" "$out/$file"
+done

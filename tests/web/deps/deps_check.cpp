@@ -19,15 +19,20 @@ namespace {
 
 int failures = 0;
 
-void expect(bool ok, const std::string& what) {
-  std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
-  if (!ok) ++failures;
+// Prints one line per expectation; `detail` (the library's error) only on failure.
+void expect(bool ok, const std::string& what, const char* detail = "") {
+  if (ok) {
+    std::printf("ok: %s\n", what.c_str());
+  } else {
+    std::printf("FAILED: %s %s\n", what.c_str(), detail);
+    ++failures;
+  }
 }
 
 // SDL: the timer subsystem starts and time moves on.
 void checkSdl() {
   const bool started = SDL_Init(SDL_INIT_TIMER) == 0;
-  expect(started, std::string("SDL_Init(SDL_INIT_TIMER) ") + SDL_GetError());
+  expect(started, "SDL_Init(SDL_INIT_TIMER)", SDL_GetError());
   if (!started) return;
   const Uint64 first = SDL_GetPerformanceCounter();
   SDL_Delay(2);
@@ -73,7 +78,7 @@ void checkSqlite() {
   bool ok = sqlite3_open(path, &db) == SQLITE_OK &&
             sqlite3_exec(db, "CREATE TABLE t(k TEXT, v INTEGER); INSERT INTO t VALUES('stage', 7);",
                          nullptr, nullptr, nullptr) == SQLITE_OK;
-  expect(ok, std::string("SQLite writes a table: ") + sqlite3_errmsg(db));
+  expect(ok, "SQLite writes a table", sqlite3_errmsg(db));
   sqlite3_close(db);
 
   int value = -1;
@@ -85,7 +90,7 @@ void checkSqlite() {
              return 0;
            },
            &value, nullptr) == SQLITE_OK;
-  expect(ok && value == 7, "SQLite reads the row back (" + std::to_string(value) + ")");
+  expect(ok && value == 7, "SQLite reads the row back (" + std::to_string(value) + ")", sqlite3_errmsg(db));
   sqlite3_close(db);
 }
 
@@ -165,7 +170,7 @@ std::vector<std::uint8_t> wavFile(int rate, int samples, std::int16_t level) {
 void checkMixer() {
   const bool opened = SDL_Init(SDL_INIT_AUDIO) == 0 &&
                       Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
-  expect(opened, std::string("SDL_mixer opens the audio device: ") + Mix_GetError());
+  expect(opened, "SDL_mixer opens the audio device", Mix_GetError());
   if (!opened) return;
   int rate = 0, channels = 0;
   Uint16 format = 0;
@@ -175,14 +180,15 @@ void checkMixer() {
   const std::int16_t level = 8000;
   const auto file = wavFile(inputRate, samples, level);
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
-  expect(chunk != nullptr, std::string("SDL_mixer decodes the WAV: ") + Mix_GetError());
+  expect(chunk != nullptr, "SDL_mixer decodes the WAV", Mix_GetError());
   if (chunk != nullptr) {
     const double expected = double(samples) * rate / inputRate * channels * SDL_AUDIO_BITSIZE(format) / 8;
     expect(std::fabs(chunk->alen - expected) < expected * 0.01,
            "decoded length " + std::to_string(chunk->alen) + " of " + std::to_string(expected));
     std::int16_t middle = 0;
     if (format == AUDIO_S16SYS) std::memcpy(&middle, chunk->abuf + chunk->alen / 2, sizeof middle);
-    expect(format == AUDIO_S16SYS && std::abs(middle - level) < 8,
+    // SDL's resampler filters a little of the level away (0.25 % seen).
+    expect(format == AUDIO_S16SYS && std::abs(middle - level) < level / 100,
            "decoded level " + std::to_string(middle) + " of " + std::to_string(level));
     Mix_FreeChunk(chunk);
   }

@@ -16,6 +16,10 @@ if (typeof AudioContext === 'undefined') {
     close() { return Promise.resolve(); }
   };
 }
+// SDL asks whether the browser offers a microphone.
+if (typeof navigator === 'undefined') {
+  globalThis.navigator = {};
+}
 // SDL asks emscripten to resume the audio at the first key, mouse or touch
 // event of the document and the canvas; outside a page there are none.
 if (typeof document === 'undefined') {
