@@ -123,7 +123,7 @@ build_package() {
 
   step="$pkg: download"
   (cd "$work/downloads" &&
-    run "$work/logs/$pkg-download.log" apt-get "${apt_options[@]}" source --download-only "$pkg=$version")
+    run "$work/logs/$pkg-download.log" apt-get "${apt_options[@]}" source --download-only --only-source "$pkg=$version")
 
   step="$pkg: unpack"
   src="$work/src/$pkg"
