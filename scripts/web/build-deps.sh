@@ -68,21 +68,28 @@ run() {
   fi
 }
 
-# emcc_archive ARCHIVE FLAG... -- SOURCE...: compiles the sources with emcc, in
-# parallel, and archives the objects into ARCHIVE (replacing it).
-emcc_archive() {
-  local archive=$1 flags=()
-  shift
+# emcc_compile FLAG... -- SOURCE...: compiles the sources with emcc, in
+# parallel, into BUILD/obj/NAME.o, NAME being the source's name less its suffix.
+emcc_compile() {
+  local flags=()
   while [ "$1" != -- ]; do
     flags+=("$1")
     shift
   done
   shift
-  rm -rf "$BUILD/obj" "$archive"
   mkdir -p "$BUILD/obj"
   printf '%s\0' "$@" | OBJ="$BUILD/obj" xargs -0 -n 1 -P "$JOBS" bash -c \
     'src=${@: -1}; obj="$OBJ/$(basename "${src%.*}").o"; emcc "${@:1:$#-1}" -c "$src" -o "$obj"' \
     emcc "${flags[@]}"
+}
+
+# emcc_archive ARCHIVE FLAG... -- SOURCE...: compiles the sources and archives
+# all their objects into ARCHIVE (replacing it).
+emcc_archive() {
+  local archive=$1
+  shift
+  rm -rf "$BUILD/obj" "$archive"
+  emcc_compile "$@"
   emar rcs "$archive" "$BUILD"/obj/*.o
 }
 

@@ -1,31 +1,38 @@
 # Bullet's collision, dynamics and linear-math libraries in single precision,
-# as Debian's desktop package builds them. Built at -O2: the physics step runs
-# every frame for every runner, so speed matters more here than size.
+# as Debian's desktop package builds them. Each library is compiled as the one
+# translation unit that Bullet ships for it (src/bt*All.cpp includes every
+# source file of the library): three compiler runs instead of some two
+# hundred, where emcc's start-up time is most of the cost. Two of those files
+# define a local MAX_ITERATIONS each before using it, hence the silenced
+# redefinition warning.
+# Built at -O2: the physics step runs every frame for every runner, and at -Os
+# a step of 100 bodies took about 4.5 times as long for a wasm only 6 % smaller.
+BULLET_LIBRARIES=(LinearMath:btLinearMathAll BulletCollision:btBulletCollisionAll
+  BulletDynamics:btBulletDynamicsAll)
+
 build_recipe() {
-  step="bullet: configure"
-  run "$LOGS/bullet-configure.log" emcmake cmake -S "$SRC" -B "$BUILD" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DBUILD_SHARED_LIBS=OFF -DUSE_DOUBLE_PRECISION=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF \
-    -DBUILD_CPU_DEMOS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
-    -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF \
-    -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DINSTALL_LIBS=OFF
-  step="bullet: build"
-  run "$LOGS/bullet-build.log" cmake --build "$BUILD" -j "$JOBS" \
-    --target LinearMath BulletCollision BulletDynamics
+  step="bullet: compile"
+  cd "$SRC/src"
+  run "$LOGS/bullet-compile.log" emcc_compile -O2 -DNDEBUG -I. -Wno-macro-redefined -- \
+    btLinearMathAll.cpp btBulletCollisionAll.cpp btBulletDynamicsAll.cpp
+  step="bullet: archive"
+  run "$LOGS/bullet-archive.log" archive_bullet
   step="bullet: install"
-  run "$LOGS/bullet-install.log" install_bullet
+  run "$LOGS/bullet-install.log" install_bullet_headers
 }
 
-# The libraries, and the headers laid out as Debian's package lays them out
-# under include/bullet.
-install_bullet() {
-  local lib
-  for lib in LinearMath BulletCollision BulletDynamics; do
-    find "$BUILD" -name "lib$lib.a" -exec cp {} "$OUT/lib/" \;
+archive_bullet() {
+  local entry
+  for entry in "${BULLET_LIBRARIES[@]}"; do
+    rm -f "$OUT/lib/lib${entry%%:*}.a"
+    emar rcs "$OUT/lib/lib${entry%%:*}.a" "$BUILD/obj/${entry#*:}.o"
   done
+}
+
+# The headers laid out as Debian's package lays them out under include/bullet.
+install_bullet_headers() {
   rm -rf "$OUT/include/bullet"
   mkdir -p "$OUT/include/bullet"
-  cd "$SRC/src"
   cp btBulletCollisionCommon.h btBulletDynamicsCommon.h "$OUT/include/bullet/"
   find LinearMath BulletCollision BulletDynamics -name '*.h' -exec cp --parents {} "$OUT/include/bullet/" \;
 }
