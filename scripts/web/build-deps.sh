@@ -34,7 +34,7 @@ fail() {
   exit 1
 }
 
-for tool in emcc emcmake emar cmake make dpkg-source apt-get; do
+for tool in emcc emcmake emar cmake make cc tclsh dpkg-source apt-get; do
   command -v "$tool" >/dev/null ||
     fail "'$tool' is missing: run scripts/web/install-deps.sh first"
 done
@@ -120,7 +120,7 @@ build_package() {
   step="$pkg: look up"
   version="$(package_version "$pkg")"
   [ -n "$version" ] || fail "$step failed: no source package '$pkg' in the archive's lists"
-  key="$version $(cat "$0" "$recipe" $(extra_inputs "$pkg") | sha256sum)"
+  key="$version $(cat "${BASH_SOURCE[0]}" "$recipe" $(extra_inputs "$pkg") | sha256sum)"
   if [ "$(cat "$work/stamps/$pkg" 2>/dev/null)" = "$key" ] && outputs_present "$pkg"; then
     echo "$pkg $version: up to date (0 s)"
     return
@@ -128,7 +128,8 @@ build_package() {
   started=$SECONDS
   rm -f "$work/stamps/$pkg"
 
-  step="$pkg: download"
+  # Lists kept from an earlier run may name a version the archive has dropped.
+  step="$pkg: download (if the archive has moved on, remove $work/stamps/apt-lists to refresh the lists)"
   (cd "$work/downloads" &&
     run "$work/logs/$pkg-download.log" apt-get "${apt_options[@]}" source --download-only --only-source "$pkg=$version")
 
@@ -158,6 +159,7 @@ build_package() {
 extra_inputs() {
   case $1 in
     libsdl2) echo "$here/sdl2-cache.cmake" ;;
+    libsdl2-mixer) echo "$work/stamps/libsdl2" ;;  # compiled against SDL's headers
   esac
 }
 

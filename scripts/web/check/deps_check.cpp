@@ -138,6 +138,8 @@ void checkGlu() {
   expect(std::fabs(area - 12) < 1e-9, "triangles cover the square less the hole (" +
                                           std::to_string(area) + ")");
   expect(!holeCovered, "no triangle lies in the hole");
+  const auto* message = reinterpret_cast<const char*>(gluErrorString(GLU_TESS_MISSING_END_POLYGON));
+  expect(message != nullptr && std::strlen(message) > 0, "GLU names a tessellator error");
 }
 
 // A mono 16-bit WAV file of constant level, as it would be read from a file.
