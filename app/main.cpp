@@ -22,7 +22,6 @@
 #include "platform/files/AppPaths.h"
 #include "platform/files/CloseStream.h"
 #include "platform/files/Files.h"
-#include "platform/media/Audio.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/window/StopSignals.h"
 #include "platform/window/Window.h"
@@ -64,8 +63,6 @@ int Run(const App::Options& options) {
     }
 
     if (options.quiet) Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
-    // The sound library loads while the content is read and checked.
-    Engine::Audio::PrepareInBackground();
     App::Options run = options;
     auto content = ContentFolder(options);
     if (!content) {

@@ -2,7 +2,6 @@
 
 #include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
-#include "platform/media/MixerApi.h"
 
 namespace Engine {
 
@@ -42,7 +41,5 @@ Audio* Audio::Current() {
     EngineContext* context = EngineContext::Active();
     return context ? For(*context) : nullptr;
 }
-
-void Audio::PrepareInBackground() { SdlMixer::MixerApi::LoadInBackground(); }
 
 }  // namespace Engine

@@ -29,10 +29,6 @@ public:
     /// The active context's audio (opened on first use), or nullptr with no
     /// active context or no output.
     static Audio* Current();
-    /// Starts loading the sound library on a thread of its own, so that it
-    /// overlaps the rest of a program's start rather than the first sound
-    /// output waiting for it. Calling again does nothing.
-    static void PrepareInBackground();
 
     explicit Audio(std::unique_ptr<AudioDevice> device);
     /// Fades the output out (when it is the last) before the clips go.

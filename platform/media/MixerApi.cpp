@@ -2,7 +2,6 @@
 
 #include <mutex>
 #include <string>
-#include <thread>
 
 #ifndef SINKHOLE_LINK_MIXER
 #include <dlfcn.h>
@@ -12,7 +11,6 @@ namespace Engine::SdlMixer {
 namespace {
 
 MixerApi api;
-// At namespace scope, so that they outlive the background thread's joining at exit.
 std::once_flag once;
 std::string problem;
 
@@ -49,28 +47,12 @@ std::string TakeFunctions() {
 
 void LoadOnce() { problem = TakeFunctions(); }
 
-/// The thread of LoadInBackground, joined as the process exits, so that it
-/// never runs on while the libraries and statics it uses go.
-struct BackgroundLoad {
-    std::thread thread;
-    ~BackgroundLoad() {
-        if (thread.joinable()) thread.join();
-    }
-};
-
 }  // namespace
 
 Result<void> MixerApi::Load() {
     std::call_once(once, LoadOnce);
     if (!problem.empty()) return Error{problem};
     return {};
-}
-
-void MixerApi::LoadInBackground() {
-    static BackgroundLoad background;
-    static std::once_flag started;
-    // What went wrong is told by the Load of the first sound output, which fails the same way.
-    std::call_once(started, [] { background.thread = std::thread([] { (void)Load(); }); });
 }
 
 const MixerApi& Api() { return api; }

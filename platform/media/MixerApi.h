@@ -3,8 +3,7 @@
 // SDL_mixer's library when the sound output first opens (dlopen) rather than
 // linked into the program: SDL_mixer brings its codecs' libraries with it,
 // about seventy, which the dynamic loader would otherwise map and link before
-// main runs. A program may start that loading early on a thread of its own
-// (LoadInBackground) so that it overlaps the rest of its start. A build that
+// main runs, and a program that plays no sound never maps them. A build that
 // defines SINKHOLE_LINK_MIXER (a static one, the browser's) links SDL_mixer
 // instead and takes the linked functions.
 
@@ -38,13 +37,9 @@ struct MixerApi {
 #undef SINKHOLE_MIXER_POINTER
 
     /// Opens the library and takes the functions, once per process (any
-    /// thread; a call while a background loading runs waits for it). The
-    /// error ("needs SDL_mixer, which cannot be loaded: ...") names the library
+    /// thread). The error ("needs SDL_mixer, which cannot be loaded: ...") names the library
     /// or function missing; it is the same on every later call.
     static Result<void> Load();
-    /// Starts Load on a thread of its own and returns at once; the process
-    /// waits for that thread before it exits. Calling again does nothing.
-    static void LoadInBackground();
 };
 
 /// The functions; only once Load has succeeded.

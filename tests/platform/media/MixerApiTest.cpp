@@ -4,7 +4,6 @@
 #include <fstream>
 #include <string>
 
-#include "platform/media/Audio.h"
 #include "platform/media/AudioDevice.h"
 
 using namespace Engine;
@@ -31,7 +30,6 @@ const bool mixerMappedAtLoad = Mapped(MixerLibrary);
 TEST(MixerApi, SdlMixerIsMappedOnlyOnceASoundOutputOpens) {
     EXPECT_FALSE(mixerMappedAtLoad) << "SDL_mixer was mapped before any sound output opened";
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Audio::PrepareInBackground();
     auto device = AudioDevice::Open(1);
     ::unsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(device) << device.ErrorText();
