@@ -26,6 +26,7 @@ namespace Engine::SdlMixer {
     X(Mix_OpenAudioDevice)          \
     X(Mix_PlayChannelTimed)         \
     X(Mix_Playing)                  \
+    X(Mix_QuickLoad_RAW)            \
     X(Mix_QuerySpec)                \
     X(Mix_SetPanning)               \
     X(Mix_SetPostMix)               \
