@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/core/Result.h"
-#include "platform/device/NetworkInterfaces.h"
+#include "platform/device/desktop/NetworkInterfaces.h"
 #include "platform/device/Reachability.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
-#include "platform/device/DesktopUrlOpener.h"
+#include "platform/device/desktop/DesktopUrlOpener.h"
 #include "platform/device/UrlAdmission.h"
 #include "platform/device/UrlOpener.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/core/Result.h"
-#include "platform/storage/FolderLock.h"
+#include "platform/storage/desktop/FolderLock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -1,9 +1,9 @@
-#include "platform/device/DesktopUrlOpener.h"
+#include "platform/device/desktop/DesktopUrlOpener.h"
 
 #include <utility>
 
 #include "platform/core/Log.h"
-#include "platform/device/ProgramLauncher.h"
+#include "platform/device/desktop/ProgramLauncher.h"
 #include "platform/device/UrlAdmission.h"
 
 namespace Engine {

@@ -1,4 +1,4 @@
-#include "platform/device/NetworkInterfaces.h"
+#include "platform/device/desktop/NetworkInterfaces.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>
