@@ -15,4 +15,6 @@ bool DesktopUrlOpener::Open(std::string_view url) {
     return StartProgram({program, std::string(url)}, Log::Concat("open '", url, "'"));
 }
 
+std::unique_ptr<UrlOpener> MakePlatformUrlOpener() { return std::make_unique<DesktopUrlOpener>(); }
+
 }  // namespace Engine
