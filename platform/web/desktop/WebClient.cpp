@@ -3,11 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cmath>
-#include <iterator>
 #include <mutex>
 
-#include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/web/WebAddress.h"
@@ -91,14 +88,6 @@ bool Configure(CURL* easy, WebTransfer& transfer, const WebSettings& settings, s
            curlOption(curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer), "the transfer");
 }
 
-std::shared_ptr<WebTransfer> FailedAtOnce(std::string url, std::string error) {
-    auto transfer = std::make_shared<WebTransfer>();
-    transfer->url = std::move(url);
-    transfer->done = true;
-    transfer->error = std::move(error);
-    return transfer;
-}
-
 }  // namespace
 
 WebClient::WebClient(FramePollers& framePollers) : pollers(framePollers) {
@@ -120,63 +109,27 @@ WebClient::~WebClient() {
     if (multi) curl_multi_cleanup(Multi(multi));
 }
 
-WebClient& WebClient::Of(EngineContext& context) {
-    if (WebClient* client = context.Find<WebClient>()) return *client;
-    // The pollers first, so the context tears them down after the client.
-    FramePollers& framePollers = context.Ensure<FramePollers>();
-    return context.Emplace<WebClient>(framePollers);
-}
-
-WebClient* WebClient::Current() {
-    EngineContext* context = EngineContext::Active();
-    return context ? &Of(*context) : nullptr;
-}
-
-WebRequest WebClient::SendGet(std::string url) {
-    if (WebClient* client = Current()) return client->Get(std::move(url));
-    return WebRequest(FailedAtOnce(std::move(url), "no engine context is active, so there is no web client"));
-}
-
-std::string WebClient::AddressProblem(std::string_view url) const {
-    return WebAddress::Problem(url, settings.allowInsecureLoopback);
-}
-
-WebRequest WebClient::Get(std::string url) {
-    if (std::string problem = AddressProblem(url); !problem.empty()) {
-        return WebRequest(FailedAtOnce(std::move(url), problem));
-    }
-    if (const double rest = backOff.Remaining(url, Time::UnscaledTime()); rest > 0.0) {
-        return WebRequest(FailedAtOnce(std::move(url), "the body of this address was larger than the limit of " +
-                                                           std::to_string(settings.maxBodyBytes) + " bytes; it is asked for again in " +
-                                                           std::to_string(static_cast<long>(std::ceil(rest))) + " s"));
-    }
-    if (!multi) return WebRequest(FailedAtOnce(std::move(url), "the web client has no libcurl multi handle"));
-    auto transfer = std::make_shared<WebTransfer>();
-    transfer->url = std::move(url);
-    transfer->maxBodyBytes = settings.maxBodyBytes;
-    transfer->frameBytesLeft = &frameBytesLeft;
-    transfer->allowInsecureLoopback = settings.allowInsecureLoopback;
-    transfer->maxRedirects = settings.maxRedirects;
+std::string WebClient::Start(WebTransfer& transfer) {
+    if (!multi) return "the web client has no libcurl multi handle";
+    transfer.frameBytesLeft = &frameBytesLeft;
     CURL* easy = curl_easy_init();
-    if (!easy) return WebRequest(FailedAtOnce(transfer->url, "libcurl gave no easy handle"));
-    transfer->easy = easy;
+    if (!easy) return "libcurl gave no easy handle";
+    transfer.easy = easy;
     std::string error;
-    if (!Configure(easy, *transfer, settings, error)) {
+    if (!Configure(easy, transfer, settings, error)) {
         curl_easy_cleanup(easy);
-        return WebRequest(FailedAtOnce(transfer->url, error));
+        transfer.easy = nullptr;
+        return error;
     }
     if (CURLMcode added = curl_multi_add_handle(Multi(multi), easy); added != CURLM_OK) {
         curl_easy_cleanup(easy);
-        return WebRequest(FailedAtOnce(transfer->url, std::string("cannot start: ") + curl_multi_strerror(added)));
+        transfer.easy = nullptr;
+        return std::string("cannot start: ") + curl_multi_strerror(added);
     }
-    transfer->client = this;
-    running.push_back(transfer);
-    return WebRequest(std::move(transfer));
+    return {};
 }
 
-void WebClient::PollFrame() {
-    if (!dropped.empty()) dropped.pop_back();
-    if (running.empty()) return;
+void WebClient::Advance() {
     frameBytesLeft = settings.maxBytesPerFrame;
     // A copy: resuming hands bytes over at once, which may end a transfer.
     for (const std::shared_ptr<WebTransfer>& transfer : std::vector<std::shared_ptr<WebTransfer>>(running)) {
@@ -253,24 +206,6 @@ bool WebClient::Follow(WebTransfer& transfer, const std::string& location) {
         return false;
     }
     return true;
-}
-
-void WebClient::End(WebTransfer& transfer) {
-    if (!transfer.succeeded) {
-        std::move(transfer.pieces.begin(), transfer.pieces.end(), std::back_inserter(dropped));
-        transfer.DropBody();
-    }
-    transfer.done = true;
-    Detach(transfer);
-    transfer.client = nullptr;
-    // Last: this may drop the final reference to the transfer.
-    std::erase_if(running, [&transfer](const std::shared_ptr<WebTransfer>& t) { return t.get() == &transfer; });
-}
-
-void WebClient::Cancel(WebTransfer& transfer) {
-    if (transfer.client != this || transfer.done) return;
-    transfer.error = "cancelled";
-    End(transfer);
 }
 
 void WebClient::Detach(WebTransfer& transfer) {
