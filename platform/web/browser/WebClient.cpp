@@ -76,9 +76,11 @@ std::string WebClient::Start(WebTransfer& transfer) {
     emscripten_fetch_attr_t attributes;
     emscripten_fetch_attr_init(&attributes);
     std::strcpy(attributes.requestMethod, "GET");
-    // In memory only: no IndexedDB copy of the body. No XMLHttpRequest
-    // timeout either: the frame poll keeps WebSettings' limits (WebStallWatch).
-    attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    // From the network into memory only: REPLACE skips emscripten's look in
+    // its IndexedDB copy first, whose miss would show as a finished 404 to
+    // the poll until the download starts. No XMLHttpRequest timeout either:
+    // the frame poll keeps WebSettings' limits (WebStallWatch).
+    attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
     emscripten_fetch_t* fetch = emscripten_fetch(&attributes, transfer.url.c_str());
     if (!fetch) return "the browser's fetch did not start";
     transfer.easy = fetch;
