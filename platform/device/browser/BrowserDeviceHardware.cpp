@@ -6,7 +6,7 @@
 
 #include "platform/core/Log.h"
 
-// The screen"s size in CSS pixels and the device pixels per CSS pixel, or zeros.
+// The screen's size in CSS pixels and the device pixels per CSS pixel, or zeros.
 EM_JS(double, JsScreenWidth, (), { return (typeof screen !== "undefined" && screen.width) || 0; });
 EM_JS(double, JsScreenHeight, (), { return (typeof screen !== "undefined" && screen.height) || 0; });
 EM_JS(double, JsPixelRatio, (), { return (typeof window !== "undefined" && window.devicePixelRatio) || 0; });

@@ -8,10 +8,13 @@
 #include "platform/device/LocaleRegions.h"
 
 // 1 when the texts are equal once decomposed (NFD) with their non-spacing
-// marks (\p{Mn}) dropped, as ICU"s comparison on the desktop. Intl.Collator"s
+// marks (\p{Mn}) dropped, as ICU's comparison on the desktop. Intl.Collator's
 // "base" sensitivity would also ignore case, which counts here.
 EM_JS(int, JsEqualIgnoringAccents, (const char* a, const char* b), {
-    var plain = function(text) { return text.normalize("NFD").replace(new RegExp("\\p{Mn}", "gu"), ""); };
+    // \p{Mn}, the non-spacing marks; the backslash is built, as a literal one
+    // would not survive the way EM_JS carries this text into the page's script.
+    var marks = new RegExp(String.fromCharCode(92) + "p{Mn}", "gu");
+    var plain = function(text) { return text.normalize("NFD").replace(marks, ""); };
     return plain(UTF8ToString(a)) === plain(UTF8ToString(b)) ? 1 : 0;
 });
 
