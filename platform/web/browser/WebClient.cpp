@@ -1,15 +1,28 @@
 #include "platform/web/WebClient.h"
 
+#include <emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/web/WebTransfer.h"
+
+// Stops the XMLHttpRequest behind the fetch with the id `id` (counted from 1)
+// and unhooks its handlers. emscripten_fetch_close frees the fetch without
+// stopping its request, whose handlers would go on writing the progress and
+// the outcome into the freed memory.
+EM_JS(void, JsAbortFetch, (unsigned int id), {
+    var request = Fetch.xhrs[id - 1];
+    if (!request) return;
+    request.onload = request.onerror = request.ontimeout = request.onprogress = request.onreadystatechange = null;
+    request.abort();
+});
 
 namespace Engine {
 namespace {
@@ -146,7 +159,7 @@ void WebClient::Finish(WebTransfer& transfer, int result) {
 void WebClient::Detach(WebTransfer& transfer) {
     emscripten_fetch_t* fetch = FetchOf(transfer);
     if (!fetch) return;
-    // Closing a fetch that still runs aborts it.
+    JsAbortFetch(fetch->id);
     if (emscripten_fetch_close(fetch) != EMSCRIPTEN_RESULT_SUCCESS) {
         Log::Error("the web client cannot close the fetch of ", transfer.url);
     }
