@@ -129,11 +129,16 @@ void main() {
 }
 )";
 
-/// The sky: one triangle covering the picture, from the vertex number alone.
+/// The sky: a strip of two triangles from the vertex number alone, across
+/// the picture from the horizon line (or the bottom edge, when the line is
+/// below it) to the top edge. Below the line the sky is the horizon's plain
+/// colour, which the picture is cleared to, so only the part above it is shaded.
 inline constexpr const char* SkyVertexShader = R"(
+uniform float uHorizonY;
 out float vScreenY;
 void main() {
-    vec2 corner = vec2(float(gl_VertexID & 1) * 4.0 - 1.0, float(gl_VertexID & 2) * 2.0 - 1.0);
+    float bottom = clamp(uHorizonY, -1.0, 1.0);
+    vec2 corner = vec2(float(gl_VertexID & 1) * 2.0 - 1.0, (gl_VertexID & 2) != 0 ? 1.0 : bottom);
     vScreenY = corner.y;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
