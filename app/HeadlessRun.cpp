@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/Counted.h"
 #include "app/FinalState.h"
 #include "app/GameStart.h"
 #include "app/MemoryUsage.h"
@@ -137,9 +138,9 @@ int RunHeadless(const Options& options, KeyValueStore& store, const Replay* repl
         // A run stopped before its first stage ended has no sample after it to tell of.
         char afterFirst[48] = "";
         if (lines.Played() > 0) std::snprintf(afterFirst, sizeof(afterFirst), "%.1f MB after the first stage, ", Megabytes(residentAfterFirst));
-        std::printf("summary: %d stages, %d won, %d lost; live objects %zu, meshes %zu, routines %zu; "
+        std::printf("summary: %s, %d won, %d lost; live objects %zu, meshes %zu, routines %zu; "
                     "peak memory %.1f MB (%s%.1f MB now)\n",
-                    lines.Played(), lines.Won(), lines.Played() - lines.Won(), scene.ObjectCount(), static_cast<std::size_t>(Engine::Mesh::LiveCount()),
+                    Counted(lines.Played(), "stage", "stages").c_str(), lines.Won(), lines.Played() - lines.Won(), scene.ObjectCount(), static_cast<std::size_t>(Engine::Mesh::LiveCount()),
                     scene.Routines().LiveCount(), Megabytes(std::max(memory.peak, residentAfterFirst)), afterFirst,
                     Megabytes(memory.current));
     }
