@@ -1,8 +1,6 @@
 #include "platform/loop/FrameLoop.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "platform/core/FramePollers.h"
 
@@ -68,26 +66,6 @@ bool FrameLoop::StepUntil(const std::function<bool()>& done, int maxFrames, floa
         Step(frameSeconds);
     }
     return done();
-}
-
-void FrameLoop::Run(const std::function<bool()>& keepRunning) {
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
-    while (keepRunning()) {
-        const TimeState& time = scene.Time();
-        if (inBackground && !time.runInBackground) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            last = Clock::now();
-            continue;
-        }
-        const Clock::time_point frameStart = Clock::now();
-        Step(std::chrono::duration<float>(frameStart - last).count());
-        last = frameStart;
-        if (time.targetFrameRate > 0) {
-            const auto frameLength = std::chrono::duration<double>(1.0 / time.targetFrameRate);
-            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(frameLength));
-        }
-    }
 }
 
 }  // namespace Engine
