@@ -7,6 +7,7 @@
 
 #include "app/FinalState.h"
 #include "app/GameStart.h"
+#include "app/PageStatus.h"
 #include "app/ProcessAge.h"
 #include "app/ReplayFeed.h"
 #include "app/RunRecorder.h"
@@ -143,11 +144,17 @@ int RunWindow(const Options& options, KeyValueStore& store, const Replay* replay
     int code = 0;
     // Set once a failed write is being told: the run then ends when its dialog closes.
     std::optional<SaveFailureNotice> notice;
+#ifdef __EMSCRIPTEN__
+    PageStatusWatch page(session);
+#endif
     loop.SetRenderer([&] {
         if (input.KeyDown(Key::F3)) renderer.SetOverlayShown(!renderer.OverlayShown());
         if (input.KeyDown(Key::F11)) window.ToggleFullscreen();
         renderer.Render(scene, window.PixelWidth(), window.PixelHeight());
         window.Present();
+#ifdef __EMSCRIPTEN__
+        PublishPageStatus(page.AfterFrame());
+#endif
         if (frames == 0) firstPresented = ProcessAgeSeconds();
         const Clock::time_point now = Clock::now();
         const float work = SecondsBetween(frameBegin, now);

@@ -13,6 +13,7 @@
 #include "app/BalanceRun.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/PageStack.h"
 #include "app/ProgramTexts.h"
 #include "app/ReplayRun.h"
 #include "app/RunStop.h"
@@ -126,7 +127,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sinkhole: %s\n\n%s", parsed.error.c_str(), App::UsageText().c_str());
         return 2;
     }
+#ifdef __EMSCRIPTEN__
+    const int code = App::RunOnOwnStack([](void* options) { return Run(*static_cast<const App::Options*>(options)); },
+                                        const_cast<App::Options*>(&parsed.options));
+#else
     const int code = Run(parsed.options);
+#endif
     // Output still buffered is written now; a write that failed before (a full disk,
     // a closed pipe) is reported here too, so it never passes as success.
     if (const Engine::Result<void> closed = Engine::CloseStream(stdout, "the output"); !closed) {
