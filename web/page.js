@@ -41,11 +41,13 @@
     loading.setAttribute('aria-valuenow', String(percent));
   }
 
-  // The loading bar goes at the first frame the game draws.
+  // The loading bar goes at the first frame the game draws; window.firstFrameMs
+  // then tells when that was (milliseconds after the page opened).
   function watchFirstFrame() {
     if (window.sinkhole.frames > 0) {
       loading.remove();
-      console.log('sinkhole: first frame ' + Math.round(performance.now()) + ' ms after the page opened');
+      window.firstFrameMs = performance.now();
+      console.log('sinkhole: first frame ' + Math.round(window.firstFrameMs) + ' ms after the page opened');
       return;
     }
     window.requestAnimationFrame(watchFirstFrame);
