@@ -1,6 +1,7 @@
 #include "app/GameStart.h"
 
 #include "app/ContentCheck.h"
+#include "app/ContentCheckRecord.h"
 #include "app/gallery/GalleryAssets.h"
 #include "framework/publish/AdManager.h"
 #include "framework/publish/PublishManager.h"
@@ -33,10 +34,15 @@ Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options, Key
     // The whole folder passes the validator's checks, files the run never opens too,
     // before the first frame. Through the session's library, so the files the game
     // has loaded are checked without being read a second time.
+    // Skipped when this program has checked the folder as it is now before.
     ContentReport report;
     if (created) {
-        ActiveContext active(created.Value()->Context());
-        report = CheckContent(created.Value()->Library());
+        const ContentCheckRecord record = ContentCheckRecord::InCacheFolder();
+        if (!record.Holds(options.contentDir)) {
+            ActiveContext active(created.Value()->Context());
+            report = CheckContent(created.Value()->Library());
+            if (report.problems.empty()) record.Write(options.contentDir);
+        }
     } else {
         report = CheckContent(options.contentDir);
     }

@@ -18,7 +18,8 @@ Game::SessionSettings SessionSettingsFor(const Options& options, Engine::KeyValu
                                          Engine::DeviceHardware* hardware = nullptr);
 
 /// Checks options.contentDir as sinkhole-validate does (see CheckContent) and
-/// refuses it on any problem, naming the first. Else loads the game from it
+/// refuses it on any problem, naming the first; a folder this program found
+/// sound as it is now is not checked again (ContentCheckRecord). Else loads the game from it
 /// and, with --stage, saves the stage to start at once it is known to be one
 /// of the content's stages; with --no-ads
 /// the scene's ad network is removed before the first frame, so every ad the

@@ -18,6 +18,8 @@ struct AudioHolder {
 
 Audio::Audio(std::unique_ptr<AudioDevice> opened)
     : device(std::move(opened)),
+      // Nobody hears SDL's dummy driver: its clips need no samples.
+      bank(device->DriverName() != "dummy"),
       pool(bank, device->FirstChannel(), PoolStreams),
       loopPlayer(bank, device->FirstChannel() + PoolStreams),
       music(bank, device->FirstChannel() + PoolStreams + 1) {}

@@ -1,7 +1,7 @@
 #include "platform/media/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include "platform/media/MixerApi.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,10 +16,13 @@
 
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
+#include "platform/media/MixerApi.h"
 #include "platform/media/OutputFade.h"
 #include "platform/media/PeakLimiter.h"
 
 namespace Engine {
+
+using SdlMixer::Api;
 
 namespace {
 
@@ -101,19 +104,19 @@ bool OpenMixer() {
     const int bufferFrames = OnDummyDriver() ? AudioDevice::DummyBufferFrames : AudioDevice::DefaultBufferFrames;
     // Mixed in float, so sounds that add up past full scale are not clipped
     // before the limiter turns them down; the device's own format is SDL's concern.
-    if (Mix_OpenAudioDevice(AudioDevice::Frequency, AUDIO_F32SYS, AudioDevice::OutputChannels, bufferFrames, nullptr,
+    if (Api().Mix_OpenAudioDevice(AudioDevice::Frequency, AUDIO_F32SYS, AudioDevice::OutputChannels, bufferFrames, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0)
         return false;
     OutputMeter& meter = Meter();
     meter.Reset();
     Uint16 format = 0;
-    if (Mix_QuerySpec(&meter.frequency, &format, &meter.channels) == 0 || meter.channels <= 0 || meter.frequency <= 0) {
+    if (Api().Mix_QuerySpec(&meter.frequency, &format, &meter.channels) == 0 || meter.channels <= 0 || meter.frequency <= 0) {
         meter.channels = AudioDevice::OutputChannels;
         meter.frequency = AudioDevice::Frequency;
     }
     meter.limiter.emplace(meter.channels, meter.frequency, AudioDevice::Ceiling);
     // Set before the callback is installed, so the audio thread reads them settled.
-    Mix_SetPostMix(FinishMix, nullptr);
+    Api().Mix_SetPostMix(FinishMix, nullptr);
     return true;
 }
 
@@ -166,13 +169,15 @@ Result<std::unique_ptr<AudioDevice>> AudioDevice::Open(int channelCount) {
     ENGINE_ASSERT(channelCount > 0, "an audio holder takes at least one channel");
     MixerState& mixer = Mixer();
     if (mixer.holders == 0) {
+        if (Result<void> library = SdlMixer::MixerApi::Load(); !library)
+            return Error{"the audio output did not open: " + library.ErrorText()};
         if (Result<void> started = StartOutput(); !started) return Error{started.ErrorText()};
         mixer.nextChannel = 0;
     }
     ++mixer.holders;
     const int first = mixer.nextChannel;
     mixer.nextChannel += channelCount;
-    Mix_AllocateChannels(mixer.nextChannel);
+    Api().Mix_AllocateChannels(mixer.nextChannel);
     const char* driver = SDL_GetCurrentAudioDriver();
     return std::unique_ptr<AudioDevice>(new AudioDevice(first, channelCount, driver ? driver : "unknown"));
 }
@@ -184,7 +189,7 @@ void AudioDevice::FadeOut() {
     if (Mixer().holders != 1) return;
     OutputMeter& meter = Meter();
     // Nothing playing and nothing in the last buffer: there is nothing to cut.
-    if (meter.fade.Done() || (Mix_Playing(-1) == 0 && meter.lastBufferSilent.load(std::memory_order_relaxed))) return;
+    if (meter.fade.Done() || (Api().Mix_Playing(-1) == 0 && meter.lastBufferSilent.load(std::memory_order_relaxed))) return;
     // SDL's dummy driver plays nothing anyone hears: no click to soften, so
     // closing it does not wait for a fade.
     if (OnDummyDriver()) return;
@@ -199,11 +204,11 @@ void AudioDevice::FadeOut() {
 
 AudioDevice::~AudioDevice() {
     FadeOut();
-    for (int channel = firstChannel; channel < firstChannel + channelCount; ++channel) Mix_HaltChannel(channel);
+    for (int channel = firstChannel; channel < firstChannel + channelCount; ++channel) Api().Mix_HaltChannel(channel);
     MixerState& mixer = Mixer();
     if (--mixer.holders > 0) return;
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
+    Api().Mix_SetPostMix(nullptr, nullptr);
+    Api().Mix_CloseAudio();
     Meter().Reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mixer.nextChannel = 0;

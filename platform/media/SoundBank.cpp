@@ -1,18 +1,27 @@
 #include "platform/media/SoundBank.h"
 
-#include <SDL_mixer.h>
+#include "platform/media/MixerApi.h"
+#include "platform/media/SilentClip.h"
 
 namespace Engine {
 
-SoundBank::SoundBank() = default;
+using SdlMixer::Api;
+
+SoundBank::SoundBank(bool heard) : heard(heard) {}
 SoundBank::~SoundBank() = default;
 
-void SoundBank::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SoundBank::FreeChunk::operator()(Mix_Chunk* chunk) const { Api().Mix_FreeChunk(chunk); }
 
 Result<SoundClipId> SoundBank::Load(const std::filesystem::path& file) {
     const std::filesystem::path key = file.lexically_normal();
     if (const auto found = loaded.find(key); found != loaded.end()) return found->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = nullptr;
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (!heard && Api().Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_F32SYS)
+        chunk = SilentClip::For(file, frequency, channels);
+    if (!chunk) chunk = Api().Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
     if (!chunk) return Error{"the sound " + file.string() + " did not load: " + Mix_GetError()};
     chunks.emplace_back(chunk);
     const auto clip = static_cast<SoundClipId>(chunks.size() - 1);

@@ -1,6 +1,6 @@
 #pragma once
 // The sound files an engine context has loaded, decoded once into the mixer's
-// format and kept until the bank goes; loading a file again gives the clip it
+// format (for an output nobody hears, silent stand-ins) and kept until the bank goes; loading a file again gives the clip it
 // already has. A clip id is an index into the bank.
 
 #include <filesystem>
@@ -20,7 +20,9 @@ inline constexpr SoundClipId NoClip = -1;
 
 class SoundBank {
 public:
-    SoundBank();
+    /// With `heard` false (an output nobody hears) the clips are silent
+    /// stand-ins as long as their sounds (SilentClip) where the file allows.
+    explicit SoundBank(bool heard = true);
     ~SoundBank();
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
@@ -39,6 +41,7 @@ private:
     };
     std::vector<std::unique_ptr<Mix_Chunk, FreeChunk>> chunks;
     std::map<std::filesystem::path, SoundClipId> loaded;
+    bool heard;
 };
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #include "platform/media/SoundPool.h"
 
-#include <SDL_mixer.h>
+#include "platform/media/MixerApi.h"
 
 #include <algorithm>
 
@@ -8,6 +8,8 @@
 #include "platform/core/Log.h"
 
 namespace Engine {
+
+using SdlMixer::Api;
 
 namespace {
 
@@ -30,7 +32,7 @@ StreamId SoundPool::Play(SoundClipId clip, float leftVolume, float rightVolume, 
     channel.clip = clip;
     // The volume is set before the sound starts, so no sample goes out louder.
     ApplyVolume(firstChannel + index, leftVolume, rightVolume);
-    if (Mix_PlayChannel(firstChannel + index, chunk, loop) < 0) {
+    if (Api().Mix_PlayChannelTimed(firstChannel + index, chunk, loop, -1) < 0) {
         Log::Warning("Sound clip ", clip, " did not start on mixer channel ", firstChannel + index, ": ", Mix_GetError());
         return {};
     }
@@ -38,7 +40,7 @@ StreamId SoundPool::Play(SoundClipId clip, float leftVolume, float rightVolume, 
 }
 
 void SoundPool::Stop(StreamId stream) {
-    if (IsCurrent(stream)) Mix_HaltChannel(firstChannel + stream.channel);
+    if (IsCurrent(stream)) Api().Mix_HaltChannel(firstChannel + stream.channel);
 }
 
 bool SoundPool::SetVolume(StreamId stream, float leftVolume, float rightVolume) {
@@ -48,12 +50,12 @@ bool SoundPool::SetVolume(StreamId stream, float leftVolume, float rightVolume) 
 }
 
 bool SoundPool::IsPlaying(StreamId stream) const {
-    return IsCurrent(stream) && Mix_Playing(firstChannel + stream.channel) != 0;
+    return IsCurrent(stream) && Api().Mix_Playing(firstChannel + stream.channel) != 0;
 }
 
 float SoundPool::Volume(StreamId stream) const {
     if (!IsPlaying(stream)) return -1.0f;
-    return static_cast<float>(Mix_Volume(firstChannel + stream.channel, -1)) / MIX_MAX_VOLUME;
+    return static_cast<float>(Api().Mix_Volume(firstChannel + stream.channel, -1)) / MIX_MAX_VOLUME;
 }
 
 SoundClipId SoundPool::ClipOf(StreamId stream) const {
@@ -62,7 +64,7 @@ SoundClipId SoundPool::ClipOf(StreamId stream) const {
 
 int SoundPool::PlayingCount() const {
     int playing = 0;
-    for (int index = 0; index < StreamCount(); ++index) playing += Mix_Playing(firstChannel + index) != 0 ? 1 : 0;
+    for (int index = 0; index < StreamCount(); ++index) playing += Api().Mix_Playing(firstChannel + index) != 0 ? 1 : 0;
     return playing;
 }
 
@@ -74,7 +76,7 @@ bool SoundPool::IsCurrent(StreamId stream) const {
 int SoundPool::FreeOrOldestChannel() const {
     int oldest = 0;
     for (int index = 0; index < StreamCount(); ++index) {
-        if (Mix_Playing(firstChannel + index) == 0) return index;
+        if (Api().Mix_Playing(firstChannel + index) == 0) return index;
         if (channels[static_cast<std::size_t>(index)].startedAt < channels[static_cast<std::size_t>(oldest)].startedAt)
             oldest = index;
     }
@@ -84,13 +86,13 @@ int SoundPool::FreeOrOldestChannel() const {
 void SoundPool::ApplyVolume(int channel, float leftVolume, float rightVolume) {
     if (rightVolume < 0.0f) rightVolume = leftVolume;
     const float louder = std::max(leftVolume, rightVolume);
-    Mix_Volume(channel, MixerVolume(louder));
+    Api().Mix_Volume(channel, MixerVolume(louder));
     // The quieter side is panned down relative to the louder one; equal sides
     // leave the channel without a panning effect.
     const auto share = [louder](float side) {
         return static_cast<Uint8>(louder > 0.0f ? std::clamp(side / louder, 0.0f, 1.0f) * 255.0f + 0.5f : 255.0f);
     };
-    if (Mix_SetPanning(channel, share(leftVolume), share(rightVolume)) == 0)
+    if (Api().Mix_SetPanning(channel, share(leftVolume), share(rightVolume)) == 0)
         Log::Warning("Mixer channel ", channel, " kept its balance: ", Mix_GetError());
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/ContentCheckRecord.h"
 #include "framework/publish/AdManager.h"
 #include "framework/publish/HouseAdManager.h"
 #include "game/flow/MainScene.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/device/Device.h"
+#include "platform/files/AppPaths.h"
 #include "platform/web/WebClient.h"
 #include "tests/common/CaseName.h"
 #include "tests/common/StoreFixture.h"
@@ -185,6 +187,22 @@ TEST_F(GameStartBroken, SaysHowManyMoreProblemsThereAre) {
     auto started = StartGame(options, store.get());
     ASSERT_FALSE(started);
     EXPECT_TRUE(started.ErrorText().ends_with(" (and 1 more problem; sinkhole-validate lists them all)")) << started.ErrorText();
+}
+
+// A start on content this program has found sound skips the check; once a file
+// changes the check runs again and refuses it.
+TEST_F(GameStartBroken, ACheckedFolderIsCheckedAgainOnceAFileChanges) {
+    Engine::TempFolder cache;
+    Engine::AppPaths::SetCacheFolder(cache.Path());
+    auto sound = StartGame(options, store.get());
+    ASSERT_TRUE(sound) << sound.ErrorText();
+    sound.Value().reset();
+    ASSERT_TRUE(ContentCheckRecord::InCacheFolder().Holds(content.Path()));
+    Write("objects/Unused.json", R"({"name": "Unused", "components": [{"type": "Enemy", "sped": 2}]})");
+    auto started = StartGame(options, store.get());
+    Engine::AppPaths::SetCacheFolder({});
+    ASSERT_FALSE(started);
+    EXPECT_NE(started.ErrorText().find("field 'sped'"), std::string::npos) << started.ErrorText();
 }
 
 }  // namespace
