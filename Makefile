@@ -54,8 +54,9 @@ bench: build
 
 # The game for the browser, with Debian's emscripten: the wasm libraries from
 # Debian's source packages (built once, then only checked), then the page in
-# $(WEB_DIR)/page. Debian's emscripten finds its JavaScript modules through NODE_PATH.
-web:
+# $(WEB_DIR)/page. The page packs the desktop's UI font (from the desktop's
+# package list). Debian's emscripten finds its JavaScript modules through NODE_PATH.
+web: deps
 	bash scripts/web/install-deps.sh
 	bash scripts/web/build-deps.sh $(WEB_DIR)/deps
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release \
