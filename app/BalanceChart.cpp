@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "app/Counted.h"
 #include "app/Formatted.h"
 
 namespace App {
@@ -34,8 +35,8 @@ std::string BalanceSvg(const BalanceTally& tally) {
                              "font-family=\"sans-serif\" font-size=\"12\">\n",
                              Width, Height, Width, Height);
     svg += Formatted("<rect width=\"%.0f\" height=\"%.0f\" fill=\"white\"/>\n", Width, Height);
-    svg += Formatted("<text x=\"%.0f\" y=\"22\" font-size=\"15\">Win rate per stage (%d seeds per stage and skill)</text>\n", Left,
-                  tally.Seeds());
+    svg += Formatted("<text x=\"%.0f\" y=\"22\" font-size=\"15\">Win rate per stage (%s per stage and skill)</text>\n", Left,
+                  Counted(tally.Seeds(), "seed", "seeds").c_str());
     for (int percent = 0; percent <= 100; percent += 20) {
         const double at = y(percent / 100.0);
         svg += Formatted("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#ddd\"/>\n", Left, at, Left + plotWidth, at);

@@ -24,6 +24,7 @@
 #include "app/BalanceChart.h"
 #include "app/BalanceJob.h"
 #include "app/BalanceTally.h"
+#include "app/Counted.h"
 #include "app/Formatted.h"
 #include "app/GameStart.h"
 #include "game/flow/MainScene.h"
@@ -268,8 +269,9 @@ int RunBalance(const Options& options) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int jobs = std::min(options.jobs > 0 ? options.jobs : cores, tally.Total());
     if (!options.quiet) {
-        std::printf("balance: %d stages x %d seeds at %zu skills: %d runs in %d child processes\n", tally.Stages(), tally.Seeds(),
-                    skills.size(), tally.Total(), jobs);
+        std::printf("balance: %s x %s at %s: %s in %s\n", Counted(tally.Stages(), "stage", "stages").c_str(),
+                    Counted(tally.Seeds(), "seed", "seeds").c_str(), Counted(static_cast<long long>(skills.size()), "skill", "skills").c_str(),
+                    Counted(tally.Total(), "run", "runs").c_str(), Counted(jobs, "child process", "child processes").c_str());
         std::fflush(stdout);
     }
 

@@ -1,5 +1,6 @@
 #include "app/BalanceTally.h"
 
+#include "app/Counted.h"
 #include "app/Formatted.h"
 
 namespace App {
@@ -38,7 +39,7 @@ std::vector<int> BalanceTally::ContentProblems() const {
 std::string BalanceTally::Table() const {
     std::string table;
     for (const float skill : skills) {
-        table += Formatted("skill %.2f (%d seeds)\n", skill, seeds);
+        table += Formatted("skill %.2f (%s)\n", skill, Counted(seeds, "seed", "seeds").c_str());
         table += "stage  runs  win rate  mean shots  mean time  fallen per shot\n";
         for (const BalanceRow& row : rows) {
             if (row.skill != skill || row.runs == 0) continue;
@@ -47,7 +48,7 @@ std::string BalanceTally::Table() const {
         }
     }
     for (const int stage : ContentProblems()) {
-        table += Formatted("content problem: stage %d: a player of skill 1 won none of %d seeds\n", stage, seeds);
+        table += Formatted("content problem: stage %d: a player of skill 1 won none of %s\n", stage, Counted(seeds, "seed", "seeds").c_str());
     }
     return table;
 }

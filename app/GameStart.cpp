@@ -9,7 +9,6 @@
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
 #include "platform/core/EngineContext.h"
-#include "platform/storage/Prefs.h"
 #include "platform/web/WebClient.h"
 
 namespace App {
@@ -62,7 +61,7 @@ Result<std::unique_ptr<Game::GameSession>> StartGame(const Options& options, Key
         if (!world) return Error{"cannot start at --stage " + std::to_string(*options.stage) + ": the game scene has no World"};
         if (*options.stage > world->StageCount()) return Error{StageOutOfRange(*options.stage, world->StageCount())};
         ActiveContext active(session->Context());
-        Prefs::SetInt(Game::World::StageNumberKey, *options.stage);
+        world->SaveStageNumber(*options.stage);
     }
     if (options.noAds) {
         // With no network in the scene the facade closes every ad at once.

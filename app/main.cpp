@@ -13,7 +13,7 @@
 #include "app/BalanceRun.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
-#include "app/PageStack.h"
+#include "app/PageStart.h"
 #include "app/ProgramTexts.h"
 #include "app/ReplayRun.h"
 #include "app/RunStop.h"
@@ -128,8 +128,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 #ifdef __EMSCRIPTEN__
-    const int code = App::RunOnOwnStack([](void* options) { return Run(*static_cast<const App::Options*>(options)); },
-                                        const_cast<App::Options*>(&parsed.options));
+    // The page runs the program once the saved data is in; main returns to it now.
+    App::StartInPage([](void* options) { return Run(*static_cast<const App::Options*>(options)); },
+                     new App::Options(parsed.options));
+    return 0;
 #else
     const int code = Run(parsed.options);
 #endif

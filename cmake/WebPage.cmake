@@ -5,7 +5,7 @@
 set(SINKHOLE_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 
 add_executable(sinkhole main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/browser/PageStatusPublish.cpp
-                        ${CMAKE_CURRENT_SOURCE_DIR}/browser/PageStack.cpp ${CMAKE_CURRENT_SOURCE_DIR}/browser/PendingServices.cpp)
+                        ${CMAKE_CURRENT_SOURCE_DIR}/browser/PageStart.cpp)
 target_link_libraries(sinkhole PRIVATE app_lib)
 target_compile_definitions(sinkhole PRIVATE SINKHOLE_VERSION="${PROJECT_VERSION}")
 set_target_properties(sinkhole PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SINKHOLE_PAGE_DIR})

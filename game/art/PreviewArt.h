@@ -5,7 +5,7 @@
 //
 //   00 .. 07          160 x 160: a runner's portrait on a round badge, one
 //                     colour per character (character previews).
-//   Stage_01 .. 10    192 x 128: the stage seen from above, the grass field
+//   Stage_01 .. 20    192 x 128: the stage seen from above, the grass field
 //                     with the dark hole and the stage's runners as dots,
 //                     more of them in later stages (stage thumbnails).
 //
@@ -28,7 +28,7 @@ public:
     /// Characters 0 .. CharacterCount - 1 have a preview.
     static constexpr int CharacterCount = 8;
     /// Stages 1 .. StageCount have a thumbnail.
-    static constexpr int StageCount = 10;
+    static constexpr int StageCount = 20;
 
     /// Every picture in a new atlas named AtlasName, painted when its pixels are first needed.
     [[nodiscard]] static std::shared_ptr<Engine::SpriteAtlas> Paint();

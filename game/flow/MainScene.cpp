@@ -134,7 +134,7 @@ void MainScene::Complete() {
     // The win's experience is saved before the next stage's number: a save that
     // fails between the two leaves this stage to play again, never a reward skipped.
     if (MainUI* ui = mainUI.Get(); ui && ui->CompleteScreen) ui->CompleteScreen->GrantExperience();
-    Prefs::SetInt(World::StageNumberKey, number > w->StageCount() - 1 ? 1 : number + 1);
+    w->SaveStageNumber(number > w->StageCount() - 1 ? 1 : number + 1);
     Stage* stage = w->currentStage.Get();
     if (stage && stage->playerCtrl) stage->playerCtrl->canShoot = false;
     if (!recordMode) {

@@ -1,5 +1,6 @@
 #include "game/flow/World.h"
 
+#include "framework/services/SaveDataManager.h"
 #include "game/stage/Stage.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
@@ -14,12 +15,25 @@ void World::LoadStage(Callback<> init) { StartRoutine(LoadStageRoutine(std::move
 
 int World::SavedStageNumber() const {
     const int saved = Prefs::GetInt(StageNumberKey, 1);
+    const int savedCount = Prefs::GetInt(StageCountKey, FirstStageCount);
+    // Winning the last stage wraps the number to 1; a player who has won anything
+    // and sits at 1 of a shorter list had finished it, and goes on with the new stages.
+    if (saved == 1 && savedCount >= 1 && savedCount < StageCount() && Quorvel::Standard::SaveDataManager::Exp() > 0) {
+        Log::Info("the saved game had finished all ", savedCount, " stages; going on with stage ", savedCount + 1, " of ", StageCount());
+        SaveStageNumber(savedCount + 1);
+        return savedCount + 1;
+    }
     if (saved >= 1 && saved <= StageCount()) return saved;
     // After the stage list shrank (or the file was edited) the number names no
     // stage: play the first one and save that, so completing it leads to the second.
     Log::Warning("saved stage number ", saved, " is not one of the ", StageCount(), " stages; starting at stage 1");
-    Prefs::SetInt(StageNumberKey, 1);
+    SaveStageNumber(1);
     return 1;
+}
+
+void World::SaveStageNumber(int number) const {
+    Prefs::SetInt(StageNumberKey, number);
+    Prefs::SetInt(StageCountKey, StageCount());
 }
 
 Routine World::LoadStageRoutine(Callback<> init) {

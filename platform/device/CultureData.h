@@ -2,7 +2,8 @@
 // The culture data game rules ask for: regions with their English names, and
 // text comparison that ignores accents. The active engine context's
 // CultureData answers when it provides one (EngineContext::Provide), else
-// ICU's (IcuCultureData).
+// the platform's: ICU's on the desktop (IcuCultureData), the browser's Intl
+// in the browser (IntlCultureData).
 
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ public:
     /// non-spacing marks (accents) dropped: "Réunion" equals "Reunion". Case counts.
     [[nodiscard]] virtual bool EqualIgnoringAccents(std::string_view a, std::string_view b) const = 0;
 
-    /// The active context's culture data, or ICU's.
+    /// The active context's culture data, or the platform's.
     [[nodiscard]] static const CultureData& Current();
 };
 

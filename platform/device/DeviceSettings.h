@@ -25,7 +25,7 @@ struct DeviceSettings {
     /// The packages and the app schemes the stand-in device has installed.
     std::vector<std::string> installedPackages;
     std::vector<std::string> installedAppSchemes;
-    /// The locale's two-letter country ("" for a locale without one); unset: ICU's default locale's.
+    /// The locale's two-letter country ("" for a locale without one); unset: the platform's default locale's.
     std::optional<std::string> country;
     /// The display, screen saver, vibration and Wi-Fi of the machine (the
     /// window's; not owned, it outlives the context). None: a stand-in that

@@ -1,7 +1,9 @@
 #pragma once
-// What the desktop says about itself: the product name and maker from the
-// firmware's DMI table, and the operating system from uname. Virtual machines
-// and boards without DMI have no product name; the machine is then "Desktop".
+// What the machine says about itself. The desktop gives the product name and
+// maker from the firmware's DMI table, and the operating system from uname;
+// virtual machines and boards without DMI have no product name, the machine
+// is then "Desktop". In the browser the machine is "Browser" and the
+// operating system is the browser's user agent (a page has no DMI files).
 
 #include <filesystem>
 #include <string>
@@ -16,7 +18,8 @@ struct MachineDescription {
     /// The kernel's name, release and machine ("Linux 6.1.0-18-amd64 x86_64").
     std::string osDescription;
 
-    /// Reads the description; `dmiFolder` holds the DMI files product_name and sys_vendor.
+    /// Reads the description; `dmiFolder` holds the DMI files product_name and
+    /// sys_vendor (the browser has none and reads no folder).
     [[nodiscard]] static MachineDescription Read(const std::filesystem::path& dmiFolder = "/sys/class/dmi/id");
 };
 

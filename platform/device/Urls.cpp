@@ -2,7 +2,6 @@
 
 #include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
-#include "platform/device/DesktopUrlOpener.h"
 #include "platform/device/UrlAdmission.h"
 #include "platform/device/UrlOpener.h"
 
@@ -15,7 +14,7 @@ bool Urls::Open(std::string_view url) {
         return false;
     }
     if (UrlOpener* opener = context->Find<UrlOpener>()) return opener->Open(url);
-    return DesktopUrlOpener().Open(url);
+    return MakePlatformUrlOpener()->Open(url);
 }
 
 }  // namespace Engine

@@ -1,7 +1,8 @@
 #pragma once
 // Opening addresses from anywhere in the game: acts on the active engine
 // context, which may provide its own UrlOpener (a recording one in tests and
-// the gallery); without one the desktop's URL handler opens the address.
+// the gallery); without one the platform's opener (MakePlatformUrlOpener) opens
+// the address.
 
 #include <string_view>
 

@@ -89,6 +89,7 @@ void GroundOpening::Collect(DrawList& list) {
         builtLoop = edge;
         builtOthers = std::move(others);
         builtGrounds = std::move(grounds);
+        ++pitBuilds;
     }
     const Mat4 world(1.0f);
     list.Add(walls, world, wallColor);
@@ -101,8 +102,14 @@ void GroundOpening::Collect(DrawList& list) {
     const float fade = t < CrackFadeFrom ? 1.0f : 1.0f - (t - CrackFadeFrom) / (1.0f - CrackFadeFrom);
     Color crack = crackColor;
     crack.a *= fade;
-    const PitSurroundings around{builtOthers, builtGrounds};
-    list.Add(std::make_shared<MeshData>(BuildRimCracks(edge, around, Shape(), crackCount, reach, crackSeed)), world, crack);
+    // Built again only while they spread or when the pit is: while they fade only their colour changes.
+    const CrackKey key{reach, crackSeed, crackCount, pitBuilds};
+    if (!cracks || builtCracks != key) {
+        const PitSurroundings around{builtOthers, builtGrounds};
+        cracks = std::make_shared<MeshData>(BuildRimCracks(edge, around, Shape(), crackCount, reach, crackSeed));
+        builtCracks = key;
+    }
+    list.Add(cracks, world, crack);
 }
 
 }  // namespace Engine

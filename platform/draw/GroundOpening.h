@@ -65,6 +65,18 @@ private:
     std::vector<PitLoop> builtGrounds;
     std::shared_ptr<const MeshData> walls;
     std::shared_ptr<const MeshData> rim;
+    /// How many times the walls and rim were built: the cracks follow the same edge and surroundings.
+    std::uint64_t pitBuilds = 0;
+    /// What the cracks drawn now were built for.
+    struct CrackKey {
+        float reach = 0.0f;
+        unsigned seed = 0;
+        int count = 0;
+        std::uint64_t pitBuilds = 0;
+        bool operator==(const CrackKey&) const = default;
+    };
+    CrackKey builtCracks;
+    std::shared_ptr<const MeshData> cracks;
 };
 
 }  // namespace Engine

@@ -1,15 +1,10 @@
 #include "platform/files/AppPaths.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <mutex>
 #include <string>
-#include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/files/Files.h"
+#include "platform/files/PlatformFolders.h"
 
 namespace Engine {
 namespace {
@@ -29,35 +24,6 @@ Overrides& State() {
     return overrides;
 }
 
-fs::path HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-
-    // Services and some sandboxes start programs without HOME; the password database still knows it.
-    std::vector<char> buffer(std::size_t{16} * 1024);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
-        found->pw_dir != nullptr && *found->pw_dir != '\0') {
-        return found->pw_dir;
-    }
-    std::error_code error;
-    fs::path current = fs::current_path(error);
-    Log::Warning("no home folder is known (HOME is unset and the user has no entry); using the current folder '",
-                 current.string(), "'");
-    return current;
-}
-
-/// $variable/sinkhole when the variable holds an absolute path (the XDG rule: other
-/// values are ignored), else home/fallbackUnderHome/sinkhole.
-fs::path XdgFolder(const char* variable, const char* fallbackUnderHome) {
-    if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') {
-        const fs::path base(value);
-        if (base.is_absolute()) return base / kAppFolder;
-        Log::Warning("ignoring ", variable, "='", value, "': not an absolute path");
-    }
-    return HomeFolder() / fallbackUnderHome / kAppFolder;
-}
-
 fs::path Overridden(const fs::path Overrides::*member) {
     Overrides& state = State();
     std::lock_guard lock(state.mutex);
@@ -74,12 +40,12 @@ void SetOverride(fs::path Overrides::*member, const fs::path& folder) {
 
 fs::path AppPaths::DataFolder() {
     if (fs::path folder = Overridden(&Overrides::data); !folder.empty()) return folder;
-    return XdgFolder("XDG_DATA_HOME", ".local/share");
+    return PlatformFolders::Data();
 }
 
 fs::path AppPaths::CacheFolder() {
     if (fs::path folder = Overridden(&Overrides::cache); !folder.empty()) return folder;
-    return XdgFolder("XDG_CACHE_HOME", ".cache");
+    return PlatformFolders::Cache();
 }
 
 void AppPaths::SetDataFolder(const fs::path& folder) { SetOverride(&Overrides::data, folder); }
@@ -106,11 +72,6 @@ Result<fs::path> AppPaths::ContentFolderFor(const fs::path& executableFolder) {
     return folder;
 }
 
-Result<fs::path> AppPaths::DefaultContentFolder() {
-    std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (error) return Error{"no game content: cannot read the program's own path from /proc/self/exe: " + error.message()};
-    return ContentFolderFor(executable.parent_path());
-}
+Result<fs::path> AppPaths::DefaultContentFolder() { return PlatformFolders::Content(); }
 
 }  // namespace Engine

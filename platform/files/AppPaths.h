@@ -1,8 +1,9 @@
 #pragma once
-// Where the application keeps its files on this machine, following the XDG base
-// directory convention. The command line (--data-dir, --cache-dir) can override both.
-// Where the game's content is, found from the executable's own folder so that an
-// installed copy runs from wherever it is put.
+// Where the application keeps its files on this machine: the platform's
+// folders (PlatformFolders; on the desktop the XDG base directory convention).
+// The command line (--data-dir, --cache-dir) can override both. Where the
+// game's content is: on the desktop found from the executable's own folder so
+// that an installed copy runs from wherever it is put.
 
 #include <filesystem>
 
@@ -12,12 +13,14 @@ namespace Engine {
 
 class AppPaths {
 public:
-    /// Folder for lasting data (the store, saves): the override if set, else
-    /// $XDG_DATA_HOME/sinkhole, else ~/.local/share/sinkhole. The folder may not exist yet.
+    /// Folder for lasting data (the store, saves): the override if set, else the
+    /// platform's: $XDG_DATA_HOME/sinkhole, else ~/.local/share/sinkhole on the
+    /// desktop. The folder may not exist yet.
     static std::filesystem::path DataFolder();
 
     /// Folder for data that may be thrown away at any time: the override if set, else
-    /// $XDG_CACHE_HOME/sinkhole, else ~/.cache/sinkhole. The folder may not exist yet.
+    /// the platform's: $XDG_CACHE_HOME/sinkhole, else ~/.cache/sinkhole on the
+    /// desktop. The folder may not exist yet.
     static std::filesystem::path CacheFolder();
 
     /// Overrides DataFolder / CacheFolder; an empty path removes the override.
@@ -37,7 +40,8 @@ public:
     /// name is taken from executableFolder). The error names every place looked at.
     static Result<std::filesystem::path> ContentFolderFor(const std::filesystem::path& executableFolder);
 
-    /// ContentFolderFor(the folder of this process's executable, read from /proc/self/exe).
+    /// The platform's content folder: on the desktop ContentFolderFor(the folder
+    /// of this process's executable, read from /proc/self/exe).
     static Result<std::filesystem::path> DefaultContentFolder();
 };
 

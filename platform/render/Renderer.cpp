@@ -70,7 +70,9 @@ void Renderer::Render(Scene& scene, int width, int height) {
     }
     glViewport(0, 0, width, height);
     const Camera* camera = Camera::MainOf(scene.Context());
-    const Vec4 clear = camera ? camera->backgroundColor : NoCameraColor;
+    const SceneLook* look = camera ? SceneLook::ActiveOf(scene.Context()) : nullptr;
+    // With a look, the sky's colour below its horizon: the sky draws only above it.
+    const Vec4 clear = look ? Vec4(Rgb(look->skyHorizon), 1.0f) : camera ? camera->backgroundColor : NoCameraColor;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -80,7 +82,6 @@ void Renderer::Render(Scene& scene, int width, int height) {
     if (camera) {
         const Transform& view = camera->GetTransform();
         const Mat4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
-        const SceneLook* look = SceneLook::ActiveOf(scene.Context());
         if (look) passes->sky->Draw(Rgb(look->skyTop), Rgb(look->skyHorizon), HorizonHeight(viewProjection, view.Forward()));
         const float pixelsPerUnit = static_cast<float>(height) * 0.5f / std::tan(camera->fieldOfView * Deg2Rad * 0.5f);
         list.SetViewpoint(view.Position(), pixelsPerUnit);

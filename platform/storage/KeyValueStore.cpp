@@ -13,6 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
+#include "platform/files/PersistDataFolder.h"
 
 namespace Engine {
 namespace {
@@ -342,7 +343,7 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const fs::path& file,
         return std::move(connection.store);
     }
 
-    Result<FolderLock> locked = FolderLock::Acquire(folder);
+    Result<std::unique_ptr<InstanceLock>> locked = InstanceLock::Acquire(folder);
     if (!locked) return Error{Log::Concat("cannot open store '", file.string(), "': ", locked.ErrorText())};
 
     Connection first = Connect(file, false);
@@ -367,7 +368,7 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const fs::path& file,
         }
         store = std::move(fresh.store);
     }
-    store->lock.emplace(std::move(locked).Value());
+    store->lock = std::move(locked).Value();
     return store;
 }
 
@@ -425,7 +426,10 @@ std::vector<std::string> KeyValueStore::Keys() const {
 bool KeyValueStore::RunWrite(sqlite3_stmt* statement, int bindCode, std::string_view action, std::string_view key) {
     ResetOnExit reset{statement};
     errno = 0;
-    if (bindCode == SQLITE_OK && sqlite3_step(statement) == SQLITE_DONE) return true;
+    if (bindCode == SQLITE_OK && sqlite3_step(statement) == SQLITE_DONE) {
+        PersistDataFolder();
+        return true;
+    }
     const int system = errno;
     sqlite3* handle = sqlite3_db_handle(statement);
     std::string reason = sqlite3_errmsg(handle);

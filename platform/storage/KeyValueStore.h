@@ -3,7 +3,8 @@
 // Values are 32-bit integers or texts under case-sensitive keys; each key holds one
 // value of one type. Every value is loaded when the store opens and read from memory;
 // every write is on disk, safe from a crash of the process, by the time the call
-// returns. One process at a time has a store's folder open for writing.
+// returns (in the browser it is then being copied to IndexedDB: PersistDataFolder).
+// One process at a time has a store's folder open for writing.
 
 #include <filesystem>
 #include <map>
@@ -15,7 +16,7 @@
 #include <vector>
 
 #include "platform/core/Result.h"
-#include "platform/storage/FolderLock.h"
+#include "platform/storage/InstanceLock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -32,8 +33,8 @@ public:
     /// Opens the store in `file`.
     ///
     /// Writable: creates the file and its parent folders when missing and locks the
-    /// folder (FolderLock) for the store's lifetime; fails, naming the folder, while
-    /// another process holds it. A file that SQLite finds damaged or not a database is
+    /// folder (InstanceLock; a browser has none) for the store's lifetime; fails,
+    /// naming the folder, while another process holds it. A file that SQLite finds damaged or not a database is
     /// renamed to "<file>.corrupt-<timestamp>" (with its -wal and -shm files), a warning
     /// names both paths, and a fresh store takes its place. Any other failure (no
     /// permission to read, a folder in the way, a lock held by another program) leaves
@@ -113,7 +114,7 @@ private:
 
     std::filesystem::path file;
     bool readOnly;
-    std::optional<FolderLock> lock;  // declared before the database, so it is released after it closes
+    std::unique_ptr<InstanceLock> lock;  // declared before the database, so it is released after it closes
     Database database;               // declared before the statements, so they are finalized first
     Statement upsertEntry;           // the write statements are not prepared when read-only
     Statement deleteEntry;

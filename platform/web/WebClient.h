@@ -1,13 +1,18 @@
 #pragma once
-// The HTTP(S) client of one engine context, on libcurl's multi interface:
-// every request of the context runs in one multi handle that the frame loop
-// advances once per frame (the client is a FramePoller of its context), so no
-// call blocks the main thread and no thread of ours is needed. A scene stepped
-// by hand advances its downloads with each step.
+// The HTTP(S) client of one engine context. On the desktop it runs on
+// libcurl's multi interface: every request of the context runs in one multi
+// handle that the frame loop advances once per frame (the client is a
+// FramePoller of its context), so no call blocks the main thread and no
+// thread of ours is needed. In the browser each request is a fetch of the
+// browser's (emscripten_fetch) that the same frame poll watches and settles,
+// so callers see no difference. A scene stepped by hand advances its
+// downloads with each step.
 //
-// Only http and https are spoken, on redirects too: the client follows each
-// redirect itself after checking its address against WebAddress::Problem and
-// the context's WebSettings (read when a request starts). A status outside 2xx, a body over the size limit, a connection not
+// Only http and https are spoken, on redirects too: on the desktop the client
+// follows each redirect itself after checking its address against
+// WebAddress::Problem and the context's WebSettings (read when a request
+// starts); the browser follows redirects itself, within its own rules (no
+// http from an https page, at most 20 hops). A status outside 2xx, a body over the size limit, a connection not
 // made within the connect timeout and a stalled transfer are failures. The
 // bodies take at most WebSettings::maxBytesPerFrame a frame, and an address
 // that sent a body over the limit rests (WebBackOff): asked for meanwhile, it
@@ -71,16 +76,25 @@ public:
     void Cancel(WebTransfer& transfer);
 
 private:
-    /// Settles a transfer libcurl has finished: a redirect to an accepted
-    /// address is followed, anything else ends it.
-    void Finish(WebTransfer& transfer, int curlResult);
-    /// Restarts `transfer` at `location`; false (error set) when it cannot.
+    // Shared by both backends (WebClient.cpp) and the backend's own
+    // (desktop/WebClient.cpp on libcurl, browser/WebClient.cpp on fetch).
+
+    /// Hands a new transfer to the backend; why it cannot start, or "".
+    std::string Start(WebTransfer& transfer);
+    /// Advances the running transfers (there is one at least) and settles those that are done.
+    void Advance();
+    /// Settles a transfer the backend has finished with `result` (libcurl's
+    /// result code; the HTTP status in the browser): on the desktop a redirect
+    /// to an accepted address is followed, anything else ends it.
+    void Finish(WebTransfer& transfer, int result);
+    /// Restarts `transfer` at `location` (libcurl only); false (error set) when it cannot.
     bool Follow(WebTransfer& transfer, const std::string& location);
     /// Marks it done (a failure loses its body) and lets it go.
     void End(WebTransfer& transfer);
     void Detach(WebTransfer& transfer);
 
     FramePollers& pollers;
+    /// libcurl's multi handle on the desktop; the browser's fetches need none.
     void* multi = nullptr;
     WebSettings settings;
     /// Body bytes the transfers may still take this frame (WebSettings::maxBytesPerFrame).

@@ -2,8 +2,9 @@
 // One HTTP(S) GET, as a routine waits on it: started by WebClient::Get, it
 // runs in the client while the frames go on and is done once it succeeded or
 // failed. Success means a 2xx status with a body within the size limit, from
-// an address (the final one after redirects too) the client's rules accept;
-// everything else is a failure with an error text saying why.
+// an address the client's rules accept (on the desktop the final one after
+// redirects too; the browser holds redirects to its own rules); everything
+// else is a failure with an error text saying why.
 //
 //   WebRequest request = WebClient::SendGet(url);
 //   co_await WaitUntil([&request] { return request.Done(); });

@@ -8,14 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/web/WebStallWatch.h"
+
 namespace Engine {
 
 class WebClient;
 
 struct WebTransfer {
     std::string url;
-    /// The libcurl easy handle while the transfer runs (kept untyped so that
-    /// no header outside this library's sources sees libcurl).
+    /// The backend's handle while the transfer runs: libcurl's easy handle, or
+    /// the browser's emscripten_fetch_t (kept untyped so that no header
+    /// outside this library's sources sees either).
     void* easy = nullptr;
     /// The client running it; cleared when the client goes first.
     WebClient* client = nullptr;
@@ -25,6 +28,8 @@ struct WebTransfer {
     /// The body writer paused the transfer for the frame's budget; the client resumes it next frame.
     bool paused = false;
     bool allowInsecureLoopback = false;
+    /// The time limits where the backend keeps none (the browser's fetch).
+    WebStallWatch watch;
     long maxRedirects = 0;
     long redirects = 0;
 

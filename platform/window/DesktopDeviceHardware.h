@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/device/DeviceHardware.h"
-#include "platform/device/NmcliWifiSwitch.h"
+#include "platform/device/desktop/NmcliWifiSwitch.h"
 
 namespace Engine {
 

@@ -61,5 +61,15 @@ TEST(BalanceTally, AddsUpEachStageAndFlagsOneThatSkillOneNeverWins) {
     EXPECT_EQ(svg.rfind("</svg>\n"), svg.size() - 7);
 }
 
+TEST(BalanceTally, OneSeedIsCountedInTheSingular) {
+    BalanceTally tally({1.0f}, 1, 1, 1);
+    tally.Add(0, {false, 3, 20.0, 1});
+    const std::string table = tally.Table();
+    EXPECT_NE(table.find("skill 1.00 (1 seed)\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("won none of 1 seed\n"), std::string::npos) << table;
+    const std::string svg = BalanceSvg(tally);
+    EXPECT_NE(svg.find("(1 seed per stage and skill)"), std::string::npos) << svg;
+}
+
 }  // namespace
 }  // namespace App

@@ -84,6 +84,33 @@ TEST_F(GameStart, StageBeyondTheContentIsRefusedAndTheSavedOneKept) {
     EXPECT_EQ(store.Store().GetInt(World::StageNumberKey, 0), SavedStage);
 }
 
+// Saves of a player of the first ten stages, before the list length was saved.
+struct TenStageSaveCase {
+    const char* name;
+    int saved;
+    int experience;
+    int loaded;
+};
+
+class GameStartTenStageSave : public GameStart, public ::testing::WithParamInterface<TenStageSaveCase> {};
+
+TEST_P(GameStartTenStageSave, GoesOnIntoStageEleven) {
+    ASSERT_GE(stageCount, World::FirstStageCount + 2);
+    store.Store().SetInt(World::StageNumberKey, GetParam().saved);
+    store.Store().SetInt("Exp", GetParam().experience);
+    auto started = StartGame(options, store.get());
+    ASSERT_TRUE(started) << started.ErrorText();
+    Game::GameSession& session = *started.Value();
+    ASSERT_EQ(LoadedStage(session), GetParam().loaded);
+    Engine::ActiveContext active(session.Context());
+    session.Conductor()->Complete();
+    EXPECT_EQ(store.Store().GetInt(World::StageNumberKey, 0), GetParam().loaded + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, GameStartTenStageSave,
+                         ::testing::Values(TenStageSaveCase{"AtStageTen", 10, 120, 10}, TenStageSaveCase{"FinishedTheTen", 1, 250, 11}),
+                         Testing::CaseName());
+
 // --offline reaches the session's device answers; without it the desktop answers.
 TEST_F(GameStart, OfflineSessionsAreNotConnected) {
     options.offline = true;

@@ -8,6 +8,9 @@
 // implicitly), and no desktop-only functions or qualifiers.
 
 #include <array>
+#include <string>
+
+#include "platform/render/SurfacePattern.h"
 
 namespace Engine::Gl {
 
@@ -56,7 +59,14 @@ void main() {
 /// in world space on faces looking up, distance fog, and the radial fade of soft spots: opacity
 /// times (1 - r^2)^2, r the distance from the mesh's axis over 0.5. Patterns fade to their mean where a
 /// pixel spans much of a repeat, so far ground does not shimmer.
+/// Each program draws one pattern, SCENE_PATTERN (the Pattern's number; none
+/// when it is not defined), set by a line in front of the source
+/// (ScenePatternLine): a software rasteriser runs both sides of a branch, so
+/// one program for every pattern would work out all of them for each pixel.
 inline constexpr const char* SceneFragmentShader = R"(
+#ifndef SCENE_PATTERN
+#define SCENE_PATTERN 0
+#endif
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
@@ -95,18 +105,17 @@ float Bands(float t, float width) {
 }
 
 // How much of the pattern's colour shows here, 0..1.
-float PatternAmount(float kind, vec2 p) {
+float PatternAmount(vec2 p) {
     vec2 width = max(fwidth(p) * 2.0, vec2(1e-4));
-    float amount;
-    if (kind < 1.5) {
-        amount = Bands(p.y, width.y);
-    } else if (kind < 2.5) {
-        float x = Bands(p.x, width.x) * 2.0 - 1.0;
-        float y = Bands(p.y, width.y) * 2.0 - 1.0;
-        amount = 0.5 - 0.5 * x * y;
-    } else {
-        amount = 0.65 * ValueNoise(p * 4.0) + 0.35 * ValueNoise(p * 11.0 + vec2(17.0, 5.0));
-    }
+#if SCENE_PATTERN == 1
+    float amount = Bands(p.y, width.y);
+#elif SCENE_PATTERN == 2
+    float x = Bands(p.x, width.x) * 2.0 - 1.0;
+    float y = Bands(p.y, width.y) * 2.0 - 1.0;
+    float amount = 0.5 - 0.5 * x * y;
+#else
+    float amount = 0.65 * ValueNoise(p * 4.0) + 0.35 * ValueNoise(p * 11.0 + vec2(17.0, 5.0));
+#endif
     float blur = smoothstep(0.25, 0.6, max(width.x, width.y));
     return mix(amount, 0.5, blur);
 }
@@ -114,11 +123,11 @@ float PatternAmount(float kind, vec2 p) {
 void main() {
     vec3 normal = normalize(vNormal);
     vec3 base = vColor.rgb;
-    if (vPattern.w > 0.5) {
-        // On the faces looking up only: the walls of an opening stay plain.
-        float upward = smoothstep(0.6, 0.9, normal.y);
-        base = mix(base, vPattern.rgb, upward * PatternAmount(vPattern.w, vWorld.xz / vPatternScale));
-    }
+#if SCENE_PATTERN > 0
+    // On the faces looking up only: the walls of an opening stay plain.
+    float upward = smoothstep(0.6, 0.9, normal.y);
+    base = mix(base, vPattern.rgb, upward * PatternAmount(vWorld.xz / vPatternScale));
+#endif
     vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
     vec3 light = (ambient + uLightColor * max(dot(normal, uLightDirection), 0.0)) * vShade;
     vec3 lit = min(base * light, vec3(1.0));
@@ -129,11 +138,16 @@ void main() {
 }
 )";
 
-/// The sky: one triangle covering the picture, from the vertex number alone.
+/// The sky: a strip of two triangles from the vertex number alone, across
+/// the picture from the horizon line (or the bottom edge, when the line is
+/// below it) to the top edge. Below the line the sky is the horizon's plain
+/// colour, which the picture is cleared to, so only the part above it is shaded.
 inline constexpr const char* SkyVertexShader = R"(
+uniform float uHorizonY;
 out float vScreenY;
 void main() {
-    vec2 corner = vec2(float(gl_VertexID & 1) * 4.0 - 1.0, float(gl_VertexID & 2) * 2.0 - 1.0);
+    float bottom = clamp(uHorizonY, -1.0, 1.0);
+    vec2 corner = vec2(float(gl_VertexID & 1) * 2.0 - 1.0, (gl_VertexID & 2) != 0 ? 1.0 : bottom);
     vScreenY = corner.y;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
@@ -184,6 +198,11 @@ void main() {
     fragColor = vColor * mix(texel, vec4(1.0, 1.0, 1.0, texel.r), uCoverage);
 }
 )";
+
+/// The line in front of the scene's fragment source that makes its program draw `pattern`.
+inline std::string ScenePatternLine(Pattern pattern) {
+    return "#define SCENE_PATTERN " + std::to_string(static_cast<int>(pattern)) + "\n";
+}
 
 /// Every source above, for checks that hold for all of them.
 inline constexpr std::array<const char*, 6> AllShaderSources{SceneVertexShader, SceneFragmentShader, SkyVertexShader,

@@ -23,6 +23,8 @@ SkyPass::SkyPass(std::unique_ptr<GlProgram> builtProgram)
 SkyPass::~SkyPass() { glDeleteVertexArrays(1, &vertexArray); }
 
 void SkyPass::Draw(const Vec3& top, const Vec3& horizon, float horizonY) {
+    // A horizon at or above the top edge leaves only the plain colour below it.
+    if (horizonY >= 1.0f) return;
     program->Use();
     glUniform3fv(topLocation, 1, glm::value_ptr(top));
     glUniform3fv(horizonLocation, 1, glm::value_ptr(horizon));
@@ -32,7 +34,7 @@ void SkyPass::Draw(const Vec3& top, const Vec3& horizon, float horizonY) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(vertexArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }

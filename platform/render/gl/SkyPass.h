@@ -1,8 +1,10 @@
 #pragma once
-// Draws the sky behind a frame's 3D view: a gradient over the whole target
-// from the top colour at its top edge to the horizon's colour at the
-// camera's horizon line, and the horizon's colour below that line (where
-// far ground fades into it). Needs a current GL context.
+// Draws the sky behind a frame's 3D view: a gradient from the top colour at
+// the target's top edge to the horizon's colour at the camera's horizon line.
+// Below that line the sky is the horizon's colour (where far ground fades
+// into it), which the target is cleared to first: only the part above the
+// line is drawn, so a view looking down at the ground shades little or no
+// sky. Needs a current GL context.
 
 #include <memory>
 
@@ -20,8 +22,9 @@ public:
     SkyPass(const SkyPass&) = delete;
     SkyPass& operator=(const SkyPass&) = delete;
 
-    /// Fills the bound target; `horizonY` is the horizon line's height in the
-    /// picture from -1 (bottom edge) to 1 (top edge), beyond them when it is off the picture.
+    /// Draws the gradient above the horizon into the bound target, cleared to
+    /// `horizon`; `horizonY` is the horizon line's height in the picture from
+    /// -1 (bottom edge) to 1 (top edge), beyond them when it is off the picture.
     void Draw(const Vec3& top, const Vec3& horizon, float horizonY);
 
 private:

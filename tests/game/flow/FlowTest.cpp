@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "framework/services/SaveDataManager.h"
 #include "game/flow/MainScene.h"
 #include "game/flow/World.h"
 #include "game/screens/CompleteScreen.h"
@@ -80,6 +81,18 @@ struct SavedCase {
     int saved;
 };
 class FlowSavedOutside : public Flow, public ::testing::WithParamInterface<SavedCase> {};
+
+// A save from a shorter stage list meeting a longer one. A save made before the
+// list length was stored carries no length: the list then had FirstStageCount stages.
+struct LongerListCase {
+    const char* name;
+    int saved;         // 0: no stage number saved
+    int savedCount;    // 0: no list length saved
+    int experience;
+    int loaded;
+    int next;          // the stage saved once the loaded one is won
+};
+class FlowLongerList : public Flow, public ::testing::WithParamInterface<LongerListCase> {};
 
 }  // namespace
 
@@ -157,6 +170,35 @@ TEST_P(FlowSavedOutside, FallsBackToTheFirstStage) {
 INSTANTIATE_TEST_SUITE_P(Numbers, FlowSavedOutside,
                          ::testing::Values(SavedCase{"Zero", 0}, SavedCase{"OnePastTheLast", 4},
                                            SavedCase{"FarPastTheLast", 9}, SavedCase{"Negative", -7}),
+                         Testing::CaseName());
+
+TEST_P(FlowLongerList, GoesOnWhereTheShorterListLeftOff) {
+    const LongerListCase& c = GetParam();
+    if (c.saved) Prefs::SetInt(World::StageNumberKey, c.saved);
+    if (c.savedCount) Prefs::SetInt(World::StageCountKey, c.savedCount);
+    Quorvel::Standard::SaveDataManager::SetExp(c.experience);
+    std::vector<TemplateRef> stages;
+    for (int i = 1; i <= World::FirstStageCount + 2; ++i) stages.push_back(StageTemplate("S" + std::to_string(i), {{1, false}}));
+    Build(std::move(stages));
+    ASSERT_TRUE(LoadFinished());
+    EXPECT_EQ(world->loadedStageNumber, c.loaded);
+    EXPECT_EQ(StageNumber(), c.loaded) << "the stage played is the one saved";
+    conductor->Complete();
+    EXPECT_EQ(StageNumber(), c.next);
+    EXPECT_EQ(Prefs::GetInt(World::StageCountKey, 0), World::FirstStageCount + 2) << "saved with the length of this list";
+    ui->CompleteScreen->Next();
+    ASSERT_TRUE(LoadFinished());
+    EXPECT_EQ(world->loadedStageNumber, c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, FlowLongerList,
+                         ::testing::Values(LongerListCase{"FinishedTheShorterList", 1, 0, 250, 11, 12},
+                                           LongerListCase{"AtItsLastStage", 10, 0, 250, 10, 11},
+                                           LongerListCase{"HalfwayThrough", 4, 0, 100, 4, 5},
+                                           LongerListCase{"NeverPlayed", 0, 0, 0, 1, 2},
+                                           LongerListCase{"AtTheFirstStageWithNothingWon", 1, 0, 0, 1, 2},
+                                           LongerListCase{"FinishedAStoredShorterList", 1, 6, 250, 7, 8},
+                                           LongerListCase{"FinishedThisList", 1, 12, 250, 1, 2}),
                          Testing::CaseName());
 
 TEST_F(Flow, OnlyTheFirstEndOfAStageCounts) {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/device/DesktopUrlOpener.h"
+#include "platform/device/desktop/DesktopUrlOpener.h"
 #include "tests/common/CaseName.h"
 #include "tests/platform/files/TempFolder.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/EngineContext.h"
-#include "platform/device/IcuCultureData.h"
+#include "platform/device/desktop/IcuCultureData.h"
 #include "tests/common/CaseName.h"
 
 using namespace Engine;

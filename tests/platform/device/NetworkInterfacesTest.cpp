@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/device/NetworkInterfaces.h"
+#include "platform/device/desktop/NetworkInterfaces.h"
 #include "tests/common/CaseName.h"
 
 using namespace Engine;

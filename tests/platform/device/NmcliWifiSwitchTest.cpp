@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/device/NmcliWifiSwitch.h"
+#include "platform/device/desktop/NmcliWifiSwitch.h"
 #include "tests/platform/files/TempFolder.h"
 
 using namespace Engine;

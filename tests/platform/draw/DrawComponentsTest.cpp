@@ -450,6 +450,31 @@ TEST_F(DrawComponents, NoShadowFallsOnAnOpening) {
     }
 }
 
+TEST_F(DrawComponents, SpreadRimCracksKeepTheirMeshWhileTheyFade) {
+    SceneObject& field = Load(HoledField);
+    field.GetTransform().Find("Other")->Object().SetActive(false);
+    SceneObject& hole = field.GetTransform().Find("Hole")->Object();
+    // The cracks of the list (dark see-through meshes), kept alive by the copy returned.
+    auto cracks = [this] {
+        const DrawList list = Collect();
+        for (const DrawItem& item : list.Transparent()) {
+            if (item.mesh && item.instance.color.r < 0.3f) return std::pair(item.mesh, item.instance.color.a);
+        }
+        return std::pair(std::shared_ptr<const MeshData>(), 0.0f);
+    };
+    hole.GetTransform().SetLocalScale({0.0f, 1.5f, 0.0f});
+    Frame();
+    hole.GetTransform().SetLocalScale({2.0f, 1.5f, 2.0f});
+    Frame();
+    Frames(30);  // spread (a fifth of the default 0.9 s) and fading (from its half)
+    const auto [fading, opacity] = cracks();
+    ASSERT_NE(fading, nullptr);
+    Frame();
+    const auto [later, laterOpacity] = cracks();
+    EXPECT_EQ(later, fading) << "spread, the same mesh is drawn again, not built and sent anew";
+    EXPECT_LT(laterOpacity, opacity) << "fading all the same";
+}
+
 TEST_F(DrawComponents, TheRimCracksWhenAnOpeningGrowsNotWhenItIsShownAtItsSize) {
     SceneObject& field = Load(HoledField);
     field.GetTransform().Find("Other")->Object().SetActive(false);

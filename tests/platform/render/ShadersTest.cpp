@@ -83,4 +83,17 @@ TEST(Shaders, CompileAsGlslEs300AndGlsl330) {
     }
 }
 
+TEST(Shaders, TheSceneProgramOfEveryPatternCompilesAsGlslEs300AndGlsl330) {
+    if (std::system("command -v glslangValidator > /dev/null 2>&1") != 0) GTEST_SKIP() << "glslangValidator is not installed";
+    for (std::size_t p = 0; p < Engine::PatternNames.size(); ++p) {
+        const std::string fragment = ScenePatternLine(static_cast<Engine::Pattern>(p)) + SceneFragmentShader;
+        EXPECT_EQ(DesktopOnlyWord(fragment), "") << Engine::PatternNames[p];
+        for (const ShaderDialect dialect : {ShaderDialect::Es, ShaderDialect::Desktop}) {
+            SCOPED_TRACE(std::string(Engine::PatternNames[p]) + (dialect == ShaderDialect::Es ? " as ES" : " as desktop GL"));
+            std::string log;
+            EXPECT_TRUE(Validates(WithPrelude(dialect, fragment), "frag", log)) << log;
+        }
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/storage/desktop/FolderLock.h"
 #include "tests/platform/files/TempFolder.h"
 #include "tests/platform/storage/StoreFiles.h"
 

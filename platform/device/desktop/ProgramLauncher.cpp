@@ -1,4 +1,4 @@
-#include "platform/device/ProgramLauncher.h"
+#include "platform/device/desktop/ProgramLauncher.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "platform/storage/FolderLock.h"
+#include "platform/storage/desktop/FolderLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,8 +1,8 @@
-#include "platform/device/NmcliWifiSwitch.h"
+#include "platform/device/desktop/NmcliWifiSwitch.h"
 
 #include <utility>
 
-#include "platform/device/ProgramLauncher.h"
+#include "platform/device/desktop/ProgramLauncher.h"
 
 namespace Engine {
 

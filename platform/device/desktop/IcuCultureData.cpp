@@ -1,4 +1,4 @@
-#include "platform/device/IcuCultureData.h"
+#include "platform/device/desktop/IcuCultureData.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>

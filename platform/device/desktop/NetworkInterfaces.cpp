@@ -1,4 +1,4 @@
-#include "platform/device/NetworkInterfaces.h"
+#include "platform/device/desktop/NetworkInterfaces.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/device/Connectivity.h"
 
 namespace Engine {
 namespace {
@@ -44,5 +45,7 @@ Result<bool> ScanNetworkInterfaces() {
     ::freeifaddrs(list);
     return connected;
 }
+
+Result<bool> ScanConnectivity() { return ScanNetworkInterfaces(); }
 
 }  // namespace Engine
