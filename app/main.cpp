@@ -134,7 +134,6 @@ int main(int argc, char** argv) {
     return 0;
 #else
     const int code = Run(parsed.options);
-#endif
     // Output still buffered is written now; a write that failed before (a full disk,
     // a closed pipe) is reported here too, so it never passes as success.
     if (const Engine::Result<void> closed = Engine::CloseStream(stdout, "the output"); !closed) {
@@ -142,4 +141,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     return code;
+#endif
 }
