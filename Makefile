@@ -4,6 +4,9 @@
 BUILD_DIR ?= build
 ASAN_DIR  ?= build-asan
 FUZZ_DIR  ?= build-fuzz
+# The browser build: its wasm libraries in $(WEB_DIR)/deps, the page in $(WEB_DIR)/page.
+WEB_DIR   ?= build-web
+WEB_PORT  ?= 8080
 # Where `make install` puts the programs (bin/) and what they use (share/).
 PREFIX    ?= /usr/local
 # Inputs each fuzz target runs in `make fuzz` (a count, not a time, so runs repeat).
@@ -11,7 +14,7 @@ FUZZ_RUNS ?= 20000
 JOBS      ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test deps build install sanitize fuzz bench clean
+.PHONY: run test deps build install sanitize fuzz bench web web-serve clean
 
 run: build
 	./$(BUILD_DIR)/app/sinkhole $(ARGS)
@@ -49,5 +52,20 @@ bench: build
 	done
 	@bash scripts/stage-scenario-ratio.sh $(BUILD_DIR)/bench-bench_physics.txt
 
+# The game for the browser, with Debian's emscripten: the wasm libraries from
+# Debian's source packages (built once, then only checked), then the page in
+# $(WEB_DIR)/page. The page packs the desktop's UI font (from the desktop's
+# package list). Debian's emscripten finds its JavaScript modules through NODE_PATH.
+web: deps
+	bash scripts/web/install-deps.sh
+	bash scripts/web/build-deps.sh $(WEB_DIR)/deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release \
+		-DSINKHOLE_WEB_DEPS=$(abspath $(WEB_DIR))/deps
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j $(JOBS)
+
+# Serves the page built by `make web` on 127.0.0.1 (WEB_PORT=0: any free port).
+web-serve:
+	node scripts/web/serve.mjs $(WEB_DIR)/page $(WEB_PORT)
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(WEB_DIR)

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/core/NumberChars.h"
 #include "platform/web/WebAddress.h"
 
 namespace App {
@@ -49,9 +50,7 @@ std::string ReadSeed(Options& o, const std::string& text) {
 
 std::string ReadSkill(Options& o, const std::string& text) {
     float skill = 0.0f;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, skill);
-    if (ec != std::errc() || ptr != end || !(skill >= 0.0f && skill <= 1.0f)) {
+    if (!Engine::ReadFloat(text, skill) || !(skill >= 0.0f && skill <= 1.0f)) {
         return "--skill must be a number from 0 to 1, such as 0.5, got '" + text + "'";
     }
     o.skills.push_back(skill);

@@ -24,7 +24,8 @@ std::optional<std::string> ProgramIdentity() {
     if (error) return std::nullopt;
     const std::filesystem::file_time_type changed = std::filesystem::last_write_time(program, error);
     if (error) return std::nullopt;
-    return std::to_string(size) + ":" + std::to_string(changed.time_since_epoch().count());
+    // As a 64-bit count: libc++ counts file times in a 128-bit type, which to_string does not take.
+    return std::to_string(size) + ":" + std::to_string(static_cast<long long>(changed.time_since_epoch().count()));
 }
 
 /// What the record holds for `contentFolder` checked by this program, or empty

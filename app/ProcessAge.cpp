@@ -3,6 +3,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +16,10 @@
 namespace App {
 
 std::optional<double> ProcessAgeSeconds() {
+#ifdef __EMSCRIPTEN__
+    // In the browser the program is the page: its age is the page's (performance.now()).
+    return emscripten_get_now() / 1000.0;
+#else
     std::ifstream file("/proc/self/stat");
     std::string line;
     if (!std::getline(file, line)) {
@@ -33,6 +41,7 @@ std::optional<double> ProcessAgeSeconds() {
     if (ticksPerSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &now) != 0) return std::nullopt;
     const double started = static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+#endif
 }
 
 }  // namespace App

@@ -7,7 +7,8 @@
 
 namespace App {
 
-/// Seconds since this process started; empty when the kernel's record cannot be read.
+/// Seconds since this process started (in the browser: since the page opened);
+/// empty when the kernel's record cannot be read.
 std::optional<double> ProcessAgeSeconds();
 
 }  // namespace App

@@ -7,6 +7,7 @@
 
 #include "app/FinalState.h"
 #include "app/GameStart.h"
+#include "app/PageStatus.h"
 #include "app/ProcessAge.h"
 #include "app/ReplayFeed.h"
 #include "app/RunRecorder.h"
@@ -22,7 +23,11 @@
 #include "platform/graphics/PngFile.h"
 #include "platform/render/FrameStats.h"
 #include "platform/render/Renderer.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/device/browser/BrowserDeviceHardware.h"
+#else
 #include "platform/window/DesktopDeviceHardware.h"
+#endif
 #include "platform/window/Window.h"
 
 namespace App {
@@ -41,7 +46,7 @@ float SecondsBetween(Clock::time_point from, Clock::time_point to) { return std:
 struct Running {
     std::unique_ptr<Window> window;
     /// The display, screen saver and rumble that the session's device asks; needs the window's video.
-    std::unique_ptr<DesktopDeviceHardware> hardware;
+    std::unique_ptr<DeviceHardware> hardware;
     std::unique_ptr<Game::GameSession> session;
     std::unique_ptr<Renderer> renderer;
 };
@@ -61,7 +66,11 @@ std::optional<Running> Start(const Options& options, KeyValueStore& store, bool 
         std::fflush(stdout);  // shown at once, when the output is a file or a pipe too
     }
 
+#ifdef __EMSCRIPTEN__
+    running.hardware = std::make_unique<BrowserDeviceHardware>();
+#else
     running.hardware = std::make_unique<DesktopDeviceHardware>();
+#endif
     auto session = options.gallery ? Gallery::StartGallery(SessionSettingsFor(options, &store, running.hardware.get()),
                                                            options.galleryPage)
                                    : StartGame(options, &store, running.hardware.get());
@@ -143,11 +152,17 @@ int RunWindow(const Options& options, KeyValueStore& store, const Replay* replay
     int code = 0;
     // Set once a failed write is being told: the run then ends when its dialog closes.
     std::optional<SaveFailureNotice> notice;
+#ifdef __EMSCRIPTEN__
+    PageStatusWatch page(session);
+#endif
     loop.SetRenderer([&] {
         if (input.KeyDown(Key::F3)) renderer.SetOverlayShown(!renderer.OverlayShown());
         if (input.KeyDown(Key::F11)) window.ToggleFullscreen();
         renderer.Render(scene, window.PixelWidth(), window.PixelHeight());
         window.Present();
+#ifdef __EMSCRIPTEN__
+        PublishPageStatus(page.AfterFrame());
+#endif
         if (frames == 0) firstPresented = ProcessAgeSeconds();
         const Clock::time_point now = Clock::now();
         const float work = SecondsBetween(frameBegin, now);

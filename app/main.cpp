@@ -13,6 +13,7 @@
 #include "app/BalanceRun.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/PageStart.h"
 #include "app/ProgramTexts.h"
 #include "app/ReplayRun.h"
 #include "app/RunStop.h"
@@ -126,6 +127,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sinkhole: %s\n\n%s", parsed.error.c_str(), App::UsageText().c_str());
         return 2;
     }
+#ifdef __EMSCRIPTEN__
+    // The page runs the program once the saved data is in; main returns to it now.
+    App::StartInPage([](void* options) { return Run(*static_cast<const App::Options*>(options)); },
+                     new App::Options(parsed.options));
+    return 0;
+#else
     const int code = Run(parsed.options);
     // Output still buffered is written now; a write that failed before (a full disk,
     // a closed pipe) is reported here too, so it never passes as success.
@@ -134,4 +141,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     return code;
+#endif
 }

@@ -35,7 +35,7 @@ platform/render/gl
 platform/window/sdl
 platform/physics/bullet
 platform/physics/geometry
-platform/video/ffmpeg
+platform/video/desktop/ffmpeg
 "
 
 # Backend headers: an include path pattern (an awk regular expression) and the
@@ -43,6 +43,7 @@ platform/video/ffmpeg
 backend_headers="
 ^SDL[^/]*\.h$|^SDL2/ platform/window platform/media
 ^epoxy/ platform/render platform/window
+^GLES3/ platform/render platform/window
 ^(bt[A-Za-z0-9_]*\.h|Bullet[A-Za-z0-9_]*/) platform/physics
 ^GL/ platform/physics
 ^sqlite3\.h$ platform/storage
@@ -139,6 +140,7 @@ awk -v private_folders="$private_folders" -v backend_headers="$backend_headers" 
         if (folder == "" || !starts(path, folder "/")) continue
         owner = folder
         sub(/\/[^\/]*$/, "", owner)
+        sub(/\/(desktop|browser)$/, "", owner)  # a backend folder belongs to its library
         if (!near(file, owner)) report(folder "/ is private to " owner)
       }
       user = library_of(file)

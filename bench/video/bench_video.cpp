@@ -29,7 +29,7 @@
 #include "platform/input/Input.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/video/VideoPlayer.h"
-#include "platform/video/ffmpeg/VideoFile.h"
+#include "platform/video/desktop/ffmpeg/VideoFile.h"
 
 namespace {
 

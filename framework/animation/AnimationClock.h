@@ -2,7 +2,7 @@
 // The two clocks an animation can run on: scaled game time, which stops while
 // the game is paused (time scale 0), and unscaled real time, which runs on.
 
-#include <coroutine>
+#include "platform/core/Coroutine.h"
 
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"

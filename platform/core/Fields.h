@@ -38,6 +38,7 @@
 #include "platform/core/Assert.h"
 #include "platform/core/FieldContext.h"
 #include "platform/core/Math.h"
+#include "platform/core/NumberChars.h"
 
 namespace Engine {
 
@@ -64,9 +65,13 @@ concept HasFieldCodec = requires { sizeof(FieldCodec<T>); };
 /// A number as content shows it: the shortest text that reads back to the same value.
 template <typename N>
 std::string NumberText(N value) {
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, written.ptr);
+    if constexpr (std::is_floating_point_v<N>) {
+        return ShortestText(value);
+    } else {
+        char buffer[32];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return std::string(buffer, written.ptr);
+    }
 }
 
 template <typename T>

@@ -15,10 +15,11 @@
 // registered it. Deactivating or destroying the owner's object ends it; an
 // exception thrown inside it is logged and ends that routine only.
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "platform/core/Coroutine.h"
 
 namespace Engine {
 

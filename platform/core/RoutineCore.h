@@ -2,7 +2,6 @@
 // Control block of one started routine, shared by the scheduler's wait lists,
 // the owner's list and any RoutineHandle. Internal to the routine machinery.
 
-#include <coroutine>
 #include <cstdint>
 #include <utility>
 #include <vector>

@@ -124,6 +124,9 @@ bool OpenMixer() {
 /// sound server's socket or a sound card. Without any, probing ALSA would only
 /// print its own complaints on stderr before failing.
 std::optional<std::string> WhyNoDevice() {
+#ifdef __EMSCRIPTEN__
+    return std::nullopt;  // the page's web audio is always there
+#endif
     if (const char* chosen = SDL_getenv("SDL_AUDIODRIVER"); chosen && *chosen) return std::nullopt;
     std::error_code error;
     if (const char* runtime = SDL_getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {

@@ -14,6 +14,10 @@ std::filesystem::path StreamingAssets::FolderFor(const std::filesystem::path& ex
 std::filesystem::path StreamingAssets::Folder() {
     if (const EngineContext* context = EngineContext::Active())
         if (const auto* own = context->Find<StreamingAssetsFolder>()) return own->folder;
+#ifdef __EMSCRIPTEN__
+    // The page packs them into its file system there, beside the content.
+    return "/sinkhole";
+#else
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
@@ -22,6 +26,7 @@ std::filesystem::path StreamingAssets::Folder() {
         return FolderFor(std::filesystem::current_path(error));
     }
     return FolderFor(executable.parent_path());
+#endif
 }
 
 }  // namespace Engine

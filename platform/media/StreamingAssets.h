@@ -19,7 +19,8 @@ public:
     /// executableFolder/../share/sinkhole.
     static std::filesystem::path FolderFor(const std::filesystem::path& executableFolder);
     /// The active context's StreamingAssetsFolder if it has one, else
-    /// FolderFor(the folder of this process's executable).
+    /// FolderFor(the folder of this process's executable); in the browser, the
+/// page's /sinkhole.
     static std::filesystem::path Folder();
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 #include "platform/core/Scene.h"
 #include "platform/render/DrawList.h"

@@ -34,6 +34,9 @@ function(kept_includes)
   source(bench/physics/BareBulletBench.cpp [[#include <btBulletDynamicsCommon.h>]]
          [[#include "platform/physics/bullet/WorldState.h"]])
   source(fuzz/fuzz_store_codec.cpp [[#include <sqlite3.h>]])
+  # A private folder inside a backend folder is its library's (bench/video, not bench/desktop).
+  source(bench/video/VideoBench.cpp [[#include "platform/video/desktop/ffmpeg/VideoFile.h"]])
+  source(platform/window/browser/WindowOpen.cpp [[#include <GLES3/gl3.h>]] [[#include <SDL.h>]])
   source(platform/core/Log.cpp [[// #include "game/flow/World.h" would break a rule; a comment does not]])
   source(game/flow/World.cpp [[#include "framework/util/TimeExtensions.h"]] [[#include "platform/core/Scene.h"]])
   source(app/main.cpp [[#include "game/flow/World.h"]] [[#include "framework/util/TimeExtensions.h"]])

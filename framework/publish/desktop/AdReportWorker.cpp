@@ -2,6 +2,14 @@
 
 namespace Quorvel::Standard {
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads: a report runs as it is posted, on the
+// main loop, which keeps them one at a time and in order.
+AdReportWorker::AdReportWorker() = default;
+AdReportWorker::~AdReportWorker() = default;
+void AdReportWorker::Post(std::function<void()> report) { report(); }
+void AdReportWorker::Drain() {}
+#else
 AdReportWorker::AdReportWorker() : thread([this] { Run(); }) {}
 
 AdReportWorker::~AdReportWorker() {
@@ -41,5 +49,6 @@ void AdReportWorker::Run() {
         if (queue.empty()) idle.notify_all();
     }
 }
+#endif
 
 }  // namespace Quorvel::Standard

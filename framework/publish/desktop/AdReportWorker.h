@@ -1,7 +1,8 @@
 #pragma once
 // The thread on which the desktop ad network reports, as a real network's SDK
 // reports from a thread of its own: reports posted from the main loop run
-// there one at a time, in the order posted.
+// there one at a time, in the order posted. The browser build, without
+// threads, runs each report as it is posted.
 
 #include <condition_variable>
 #include <deque>

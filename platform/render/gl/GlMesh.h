@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 #include "platform/render/DrawList.h"
 #include "platform/render/MeshData.h"

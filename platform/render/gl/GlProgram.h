@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 #include "platform/core/Result.h"
 

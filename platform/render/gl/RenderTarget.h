@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 #include "platform/core/Result.h"
 

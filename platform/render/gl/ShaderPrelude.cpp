@@ -1,10 +1,16 @@
 #include "platform/render/gl/ShaderPrelude.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 namespace Engine::Gl {
 
-ShaderDialect CurrentShaderDialect() { return epoxy_is_desktop_gl() ? ShaderDialect::Desktop : ShaderDialect::Es; }
+ShaderDialect CurrentShaderDialect() {
+#ifdef __EMSCRIPTEN__
+    return ShaderDialect::Es;  // WebGL 2
+#else
+    return epoxy_is_desktop_gl() ? ShaderDialect::Desktop : ShaderDialect::Es;
+#endif
+}
 
 std::string_view ShaderPrelude(ShaderDialect dialect) {
     switch (dialect) {

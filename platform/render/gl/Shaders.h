@@ -184,14 +184,18 @@ void main() {
 }
 )";
 
-/// Vertex colour times the texture; coverage textures are swizzled to white with alpha.
+/// Vertex colour times the texture. A coverage texture (one channel, uCoverage
+/// 1) is read as white with its channel as alpha: swizzled here, since GL ES and
+/// WebGL 2 have no texture swizzle.
 inline constexpr const char* UiFragmentShader = R"(
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTexture;
+uniform float uCoverage;
 out vec4 fragColor;
 void main() {
-    fragColor = vColor * texture(uTexture, vUv);
+    vec4 texel = texture(uTexture, vUv);
+    fragColor = vColor * mix(texel, vec4(1.0, 1.0, 1.0, texel.r), uCoverage);
 }
 )";
 

@@ -45,9 +45,8 @@ void TextureCache::Upload(const Texture& texture, Entry& entry) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows are stored bottom row first, as GL expects them.
     if (texture.Format() == TextureFormat::Alpha8) {
+        // Read as white with this channel as alpha by the UI shader (uCoverage).
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, texture.Pixels().data());
-        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.Pixels().data());

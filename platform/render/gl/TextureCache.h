@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 namespace Engine {
 class Texture;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/graphics/Texture.h"
 #include "platform/render/gl/Shaders.h"
 
 namespace Engine::Gl {
@@ -21,7 +22,8 @@ Result<std::unique_ptr<UiPass>> UiPass::Create() {
 }
 
 UiPass::UiPass(std::unique_ptr<GlProgram> builtProgram)
-    : program(std::move(builtProgram)), screenSizeLocation(program->Uniform("uScreenSize")) {
+    : program(std::move(builtProgram)), screenSizeLocation(program->Uniform("uScreenSize")),
+      coverageLocation(program->Uniform("uCoverage")) {
     program->Use();
     glUniform1i(program->Uniform("uTexture"), 0);
     glGenVertexArrays(1, &vertexArray);
@@ -69,6 +71,8 @@ void UiPass::Begin(int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
+    glUniform1f(coverageLocation, 0.0f);
+    coverageSet = false;
 }
 
 void UiPass::Draw(const CanvasMesh& mesh) {
@@ -88,6 +92,11 @@ void UiPass::Draw(const CanvasMesh& mesh) {
         const std::size_t quads = batch.vertexCount / 4;
         if (quads == 0) continue;
         glBindTexture(GL_TEXTURE_2D, textures.Get(batch.texture));
+        const bool coverage = batch.texture && batch.texture->Format() == TextureFormat::Alpha8;
+        if (coverage != coverageSet) {
+            glUniform1f(coverageLocation, coverage ? 1.0f : 0.0f);
+            coverageSet = coverage;
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, Offset(firstQuad * 6 * sizeof(std::uint32_t)));
     }
     glBindVertexArray(0);

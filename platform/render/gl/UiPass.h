@@ -31,6 +31,9 @@ private:
 
     std::unique_ptr<GlProgram> program;
     GLint screenSizeLocation;
+    GLint coverageLocation;
+    /// uCoverage as last set: whether the bound texture is a coverage texture.
+    bool coverageSet = false;
     TextureCache textures;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;

@@ -1,4 +1,4 @@
-#include "platform/video/ffmpeg/FfmpegSupport.h"
+#include "platform/video/desktop/ffmpeg/FfmpegSupport.h"
 
 #include <mutex>
 

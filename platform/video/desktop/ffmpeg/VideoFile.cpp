@@ -1,4 +1,4 @@
-#include "platform/video/ffmpeg/VideoFile.h"
+#include "platform/video/desktop/ffmpeg/VideoFile.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/video/ffmpeg/FfmpegSupport.h"
+#include "platform/video/desktop/ffmpeg/FfmpegSupport.h"
 
 namespace Engine {
 

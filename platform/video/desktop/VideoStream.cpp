@@ -4,7 +4,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/video/ffmpeg/VideoFile.h"
+#include "platform/video/desktop/ffmpeg/VideoFile.h"
 
 namespace Engine {
 

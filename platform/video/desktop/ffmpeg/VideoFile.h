@@ -10,7 +10,7 @@
 
 #include "platform/core/Result.h"
 #include "platform/video/VideoFrame.h"
-#include "platform/video/ffmpeg/FfmpegSupport.h"
+#include "platform/video/desktop/ffmpeg/FfmpegSupport.h"
 
 namespace Engine::Ffmpeg {
 

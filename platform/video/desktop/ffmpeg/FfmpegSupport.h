@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Result.h"
-#include "platform/video/ffmpeg/FfmpegApi.h"
+#include "platform/video/desktop/ffmpeg/FfmpegApi.h"
 
 namespace Engine::Ffmpeg {
 

@@ -1,4 +1,4 @@
-#include "platform/video/ffmpeg/FfmpegApi.h"
+#include "platform/video/desktop/ffmpeg/FfmpegApi.h"
 
 #include <dlfcn.h>
 
