@@ -15,6 +15,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   xvfb xauth libgl1-mesa-dri tzdata desktop-file-utils glslang-tools
   clang libclang-rt-14-dev
+  chromium nodejs
 )
 
 missing=()

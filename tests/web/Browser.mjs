@@ -46,11 +46,9 @@ export class Browser {
     this.pending = new Map();
     this.listeners = [];
     this.exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
-    this.exited.then(({ code, signal }) => {
-      const error = new Error(`chromium exited (code ${code}, signal ${signal}); its log is in ${logFile}`);
-      for (const { reject } of this.pending.values()) reject(error);
-      this.pending.clear();
-    });
+    this.exited.then(({ code, signal }) => this.fail(`chromium exited (code ${code}, signal ${signal})`));
+    // A pipe breaks when the browser dies; the calls waiting on it fail with the reason.
+    for (const pipe of [child.stdio[3], child.stdio[4]]) pipe.on('error', (error) => this.fail(`the pipe to chromium broke: ${error.message}`));
     let buffered = Buffer.alloc(0);
     child.stdio[4].on('data', (chunk) => {
       buffered = Buffer.concat([buffered, chunk]);
@@ -59,6 +57,13 @@ export class Browser {
         buffered = buffered.subarray(end + 1);
       }
     });
+  }
+
+  /// Fails every call still waiting for an answer with `reason`.
+  fail(reason) {
+    const error = new Error(`${reason}; its log is in ${this.logFile}`);
+    for (const { reject } of this.pending.values()) reject(error);
+    this.pending.clear();
   }
 
   receive(message) {
@@ -91,11 +96,17 @@ export class Browser {
 
   /// Closes the browser and waits for it to exit.
   async close() {
-    try {
-      await this.send('Browser.close');
-    } catch (error) {
-      // It may exit before answering; an exit is what is waited for.
-      if (!/exited/.test(error.message)) throw error;
+    const running = () => this.child.exitCode === null && this.child.signalCode === null;
+    if (running()) {
+      try {
+        await this.send('Browser.close');
+      } catch (error) {
+        // It may exit before it answers; one that is still running is stopped.
+        if (running()) {
+          console.log(`chromium did not close (${error.message}): stopping it`);
+          this.child.kill('SIGKILL');
+        }
+      }
     }
     await this.exited;
   }
