@@ -134,7 +134,7 @@ async function reload(page, base, layout) {
 /// The case `framerate`: animation frames and game frames over 5 s of a crowded stage.
 async function framerate(page, base) {
   await page.goto(address(base, ['--stage', String(CrowdedStage), ...Autoplay]));
-  await page.waitFor('s.frames >= 1', 'the first frame');
+  await page.waitFor('window.firstFrameMs !== undefined', 'the first frame');
   report(`time to first frame: ${(await page.evaluate('window.firstFrameMs')).toFixed(0)} ms after the page was opened`);
   await page.waitFor('s.screen === "play"', `the play screen of stage ${CrowdedStage}`);
   await page.waitFrames(CrowdFrames);
