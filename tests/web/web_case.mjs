@@ -56,7 +56,8 @@ function passes(check, args) {
     return true;
   } catch (error) {
     process.stdout.write(error.stdout || '');
-    process.stderr.write(error.stderr || `${check}: ${error.message}\n`);
+    process.stdout.write(error.stderr || '');
+    console.log(`FAIL: ${check} ${error.status === null ? `did not run: ${error.message}` : `exited with ${error.status}`}`);
     return false;
   }
 }
