@@ -24,9 +24,14 @@ function describeConsole(params) {
   return frame ? `${text} (${frame.url}:${frame.lineNumber + 1})` : text;
 }
 
-// The browser asks a site for its icon on its own; a page without one is no fault of the page.
-function isIconRequest(entry) {
-  return entry.source === 'network' && entry.url !== undefined && new URL(entry.url).pathname === '/favicon.ico';
+// Failed loads that are no fault of the page: the icon the browser asks a site
+// for on its own, and requests to other sites, which this machine cannot reach
+// (the game meets their failure as it meets a phone without a connection, and
+// says so in its own log).
+function isOutsideRequest(entry, origin) {
+  if (entry.source !== 'network' || entry.url === undefined) return false;
+  const url = new URL(entry.url);
+  return url.origin !== origin || url.pathname === '/favicon.ico';
 }
 
 export class Page {
@@ -66,8 +71,12 @@ export class Page {
       const text = (details.exception && details.exception.description) || details.text;
       appendFileSync(this.consoleFile, `[exception] ${text}\n`);
       this.problems.push(`page error: ${text}`);
-    } else if (method === 'Log.entryAdded' && params.entry.level === 'error' && !isIconRequest(params.entry)) {
+    } else if (method === 'Log.entryAdded' && params.entry.level === 'error') {
       const text = `${params.entry.text}${params.entry.url ? ` (${params.entry.url})` : ''}`;
+      if (isOutsideRequest(params.entry, this.origin)) {
+        appendFileSync(this.consoleFile, `[browser, outside the page] ${text}\n`);
+        return;
+      }
       appendFileSync(this.consoleFile, `[browser error] ${text}\n`);
       this.problems.push(`browser error: ${text}`);
     }
@@ -79,6 +88,7 @@ export class Page {
 
   /// Loads `url`; resolves once the navigation is committed.
   async goto(url) {
+    this.origin = new URL(url).origin;
     const { errorText } = await this.send('Page.navigate', { url });
     if (errorText) throw new Error(`cannot open ${url}: ${errorText}`);
   }
