@@ -137,7 +137,7 @@ async function framerate(page, base) {
   await page.goto(address(base, ['--stage', String(CrowdedStage), ...Autoplay]));
   await page.waitFor('window.firstFrameMs !== undefined', 'the first frame');
   report(`time to first frame: ${(await page.evaluate('window.firstFrameMs')).toFixed(0)} ms after the page was opened`);
-  await page.waitFor('s.screen === "play"', `the play screen of stage ${CrowdedStage}`);
+  await page.waitFor(`s.screen === "play" && s.level === ${CrowdedStage}`, `the play screen of stage ${CrowdedStage}`);
   await page.waitFrames(CrowdFrames);
   const measured = await page.evaluate(`new Promise((resolve) => {
     const first = window.sinkhole.frames;
