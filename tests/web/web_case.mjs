@@ -70,6 +70,8 @@ async function waitForTitle(page) {
 async function play(page, base, layout) {
   await page.goto(address(base));
   await waitForTitle(page);
+  const covers = await page.evaluate("['loading', 'no-webgl2'].filter((id) => document.getElementById(id))");
+  if (covers.length) throw new Error(`the title is up but #${covers.join(' and #')} is still on the page`);
   await page.screenshot(join(workDir, 'title.png'));
   const start = layout.centre('UI/Title/StartButton/Face');
   await page.tap(start.x, start.y);
