@@ -55,10 +55,20 @@ export class Page {
     this.sessionId = sessionId;
     this.consoleFile = consoleFile;
     this.problems = [];
+    this.awaited = [];
     writeFileSync(consoleFile, '');
     browser.onEvent((message) => {
-      if (message.sessionId === sessionId) this.event(message.method, message.params);
+      if (message.sessionId !== sessionId) return;
+      this.event(message.method, message.params);
+      const waiting = this.awaited.filter((w) => w.method === message.method);
+      this.awaited = this.awaited.filter((w) => w.method !== message.method);
+      for (const w of waiting) w.resolve(message.params);
     });
+  }
+
+  /// Resolves with the next event `method` of this tab.
+  nextEvent(method) {
+    return new Promise((resolve) => this.awaited.push({ method, resolve }));
   }
 
   event(method, params) {
@@ -86,16 +96,22 @@ export class Page {
     return this.browser.send(method, params, this.sessionId);
   }
 
-  /// Loads `url`; resolves once the navigation is committed.
+  /// Loads `url`; resolves once its document has loaded, so that what is read
+  /// next is the new page's.
   async goto(url) {
     this.origin = new URL(url).origin;
+    const loaded = this.nextEvent('Page.loadEventFired');
     const { errorText } = await this.send('Page.navigate', { url });
     if (errorText) throw new Error(`cannot open ${url}: ${errorText}`);
+    await loaded;
   }
 
-  /// Reloads the page as a person does; the profile (IndexedDB) stays.
+  /// Reloads the page as a person does (the profile, and so IndexedDB, stays);
+  /// resolves once the new document has loaded.
   async reload() {
+    const loaded = this.nextEvent('Page.loadEventFired');
     await this.send('Page.reload', { ignoreCache: false });
+    await loaded;
   }
 
   /// The value of a JavaScript expression in the page (promises are awaited).
