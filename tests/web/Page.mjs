@@ -37,10 +37,11 @@ function isOutsideRequest(entry, origin) {
 export class Page {
   /// Opens a tab of `width` x `height` CSS pixels at one device pixel each; its
   /// console goes to `consoleFile`.
-  static async open(browser, { width, height, consoleFile }) {
+  /// A page that fails some loads on purpose sets `failedLoadsExpected`: they are logged, not problems.
+  static async open(browser, { width, height, consoleFile, failedLoadsExpected = false }) {
     const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
-    const page = new Page(browser, sessionId, consoleFile);
+    const page = new Page(browser, sessionId, consoleFile, failedLoadsExpected);
     await page.send('Runtime.enable');
     await page.send('Log.enable');
     await page.send('Page.enable');
@@ -50,8 +51,9 @@ export class Page {
     return page;
   }
 
-  constructor(browser, sessionId, consoleFile) {
+  constructor(browser, sessionId, consoleFile, failedLoadsExpected) {
     this.browser = browser;
+    this.failedLoadsExpected = failedLoadsExpected;
     this.sessionId = sessionId;
     this.consoleFile = consoleFile;
     this.problems = [];
@@ -83,8 +85,8 @@ export class Page {
       this.problems.push(`page error: ${text}`);
     } else if (method === 'Log.entryAdded' && params.entry.level === 'error') {
       const text = `${params.entry.text}${params.entry.url ? ` (${params.entry.url})` : ''}`;
-      if (isOutsideRequest(params.entry, this.origin)) {
-        appendFileSync(this.consoleFile, `[browser, outside the page] ${text}\n`);
+      if (isOutsideRequest(params.entry, this.origin) || (this.failedLoadsExpected && params.entry.source === 'network')) {
+        appendFileSync(this.consoleFile, `[browser, not the page's fault] ${text}\n`);
         return;
       }
       appendFileSync(this.consoleFile, `[browser error] ${text}\n`);
@@ -133,14 +135,13 @@ export class Page {
     return this.evaluate('window.sinkhole ? JSON.parse(JSON.stringify(window.sinkhole)) : null');
   }
 
-  /// Waits until `condition` (an expression over `s`, the status object) holds;
-  /// fails naming `what` and the last status when the wait limit passes first.
+  /// Waits until the JavaScript expression `condition` holds in the page;
+  /// fails naming `what` and the game's last status when the wait limit passes first.
   async waitFor(condition, what) {
     const poll = `new Promise((resolve) => {
       const start = performance.now();
       const look = () => {
-        const s = window.sinkhole;
-        if (s && (${condition})) return resolve(true);
+        if (${condition}) return resolve(true);
         if (performance.now() - start > ${WaitLimitMs}) return resolve(false);
         setTimeout(look, 10);
       };
@@ -160,10 +161,16 @@ export class Page {
     }
   }
 
+  /// Waits until `condition`, an expression over `s` (the game's status
+  /// object), holds; `s` is absent until the game has set it.
+  waitForStatus(condition, what) {
+    return this.waitFor(`window.sinkhole && ((s) => ${condition})(window.sinkhole)`, what);
+  }
+
   /// Waits until the game has drawn `count` more frames.
   async waitFrames(count) {
     const { frames } = await this.status();
-    await this.waitFor(`s.frames >= ${frames + count}`, `${count} frames`);
+    await this.waitForStatus(`s.frames >= ${frames + count}`, `${count} frames`);
   }
 
   /// A finger pressed at (x, y) for a few frames, then lifted.

@@ -5,8 +5,11 @@
 //   reload     the stage won and the sound turned off in the settings are
 //              still so after the page is reloaded;
 //   framerate  the frame rate over 5 s of a stage with 100 runners (at least
-//              55 fps), with the time to the first frame and the page's sizes.
-// Every case fails on a console error, an uncaught exception or a failed load.
+//              55 fps), with the time to the first frame and the page's sizes;
+//   fetchrules the page of the browser web client's rules (PAGE_DIR is its
+//              folder) passes them all.
+// Every case fails on a console error, an uncaught exception or (but for
+// fetchrules, which fails loads on purpose) a failed load of the page's own.
 //
 //   node web_case.mjs CASE PAGE_DIR CONTENT_DIR WORK_DIR CHROMIUM SCREENSHOT_CHECK SOUND_ICON_CHECK
 import { execFileSync } from 'node:child_process';
@@ -63,7 +66,7 @@ function passes(check, args) {
 }
 
 async function waitForTitle(page) {
-  await page.waitFor(`s.screen === "title" && s.frames >= ${TitleFrame}`, 'the title screen');
+  await page.waitForStatus(`s.screen === "title" && s.frames >= ${TitleFrame}`, 'the title screen');
 }
 
 /// The case `play`: what a person sees and does on a first visit.
@@ -75,14 +78,14 @@ async function play(page, base, layout) {
   await page.screenshot(join(workDir, 'title.png'));
   const start = layout.centre('UI/Title/StartButton/Face');
   await page.tap(start.x, start.y);
-  await page.waitFor('s.screen === "play"', 'the play screen after a tap on PLAY');
+  await page.waitForStatus('s.screen === "play"', 'the play screen after a tap on PLAY');
 
   await page.goto(address(base, Autoplay));
-  await page.waitFor(`s.screen === "play" && s.frames >= ${PlayFrame}`, 'the built-in player in stage 1');
+  await page.waitForStatus(`s.screen === "play" && s.frames >= ${PlayFrame}`, 'the built-in player in stage 1');
   await page.screenshot(join(workDir, 'stage1.png'));
   const before = await page.status();
   if (before.level !== 1) throw new Error(`the stage played is Level ${before.level}, not Level 1`);
-  await page.waitFor('s.stagesWon >= 1', 'stage 1 won');
+  await page.waitForStatus('s.stagesWon >= 1', 'stage 1 won');
   const after = await page.status();
   report(`stage 1 won by the built-in player at frame ${after.frames}; now on Level ${after.level}`);
   return passes(screenshotCheck, [join(workDir, 'title.png'), join(workDir, 'stage1.png')]);
@@ -107,7 +110,7 @@ async function pressSound(page, layout, openedFile, pressedFile) {
 /// The case `reload`: progress and settings survive a reload.
 async function reload(page, base, layout) {
   await page.goto(address(base, Autoplay));
-  await page.waitFor('s.stagesWon >= 1', 'stage 1 won');
+  await page.waitForStatus('s.stagesWon >= 1', 'stage 1 won');
   await page.goto(address(base));
   await waitForTitle(page);
   const won = await page.status();
@@ -139,7 +142,7 @@ async function framerate(page, base) {
   await page.goto(address(base, ['--stage', String(CrowdedStage), ...Autoplay]));
   await page.waitFor('window.firstFrameMs !== undefined', 'the first frame');
   report(`time to first frame: ${(await page.evaluate('window.firstFrameMs')).toFixed(0)} ms after the page was opened`);
-  await page.waitFor(`s.screen === "play" && s.level === ${CrowdedStage}`, `the play screen of stage ${CrowdedStage}`);
+  await page.waitForStatus(`s.screen === "play" && s.level === ${CrowdedStage}`, `the play screen of stage ${CrowdedStage}`);
   await page.waitFrames(CrowdFrames);
   const measured = await page.evaluate(`new Promise((resolve) => {
     const first = window.sinkhole.frames;
@@ -164,7 +167,20 @@ async function framerate(page, base) {
   return ok;
 }
 
-const Cases = { play, reload, framerate };
+/// The case `fetchrules`: the page of the web client's rules (not the game's)
+/// runs its requests, some of which fail on purpose, and lists what broke a rule.
+async function fetchrules(page, base) {
+  await page.goto(`${base}index.html`);
+  await page.waitFor('window.fetchRules && window.fetchRules.done', 'the web client rules page to finish');
+  const failures = await page.evaluate('window.fetchRules.failures');
+  for (const failure of failures) console.log(`FAIL: ${failure}`);
+  report(`web client rules: ${failures.length} of the page's cases failed`);
+  return failures.length === 0;
+}
+
+const Cases = { play, reload, framerate, fetchrules };
+// The cases whose page fails loads on purpose.
+const FailingLoads = new Set(['fetchrules']);
 
 async function main() {
   const run = Cases[caseName];
@@ -179,7 +195,12 @@ async function main() {
   let ok = false;
   let page;
   try {
-    page = await Page.open(browser, { width: Width, height: Height, consoleFile: join(workDir, 'console.txt') });
+    page = await Page.open(browser, {
+      width: Width,
+      height: Height,
+      consoleFile: join(workDir, 'console.txt'),
+      failedLoadsExpected: FailingLoads.has(caseName),
+    });
     ok = await run(page, server.url, new Layout(contentDir, 'Game', Width, Height));
   } catch (error) {
     console.log(`FAIL: ${error.message}`);
