@@ -173,6 +173,14 @@ export class Page {
     await this.waitForStatus(`s.frames >= ${frames + count}`, `${count} frames`);
   }
 
+  /// Waits `ms` of the page's clock, which is the game's clock in the browser,
+  /// then for two more frames, so that a frame drawn after that time is shown.
+  async waitPageTime(ms) {
+    const until = await this.evaluate(`performance.now() + ${ms}`);
+    await this.waitFor(`performance.now() >= ${until}`, `${ms} ms of the page's time`);
+    await this.waitFrames(2);
+  }
+
   /// A finger pressed at (x, y) for a few frames, then lifted.
   async tap(x, y) {
     const point = { x, y, id: 0, radiusX: 4, radiusY: 4, force: 1 };

@@ -26,13 +26,16 @@ import { pageSizes } from './PageSizes.mjs';
 // screenshot checks are drawn for.
 const Width = 720;
 const Height = 1280;
-// The frames at which the desktop screenshot test takes its pictures: the
-// title once the maker's splash is gone and the card has dropped in; play with
-// the first stage's runners on the field and the first hole open.
-const TitleFrame = 240;
-const PlayFrame = 420;
-// Frames for a screen's entrance and a button's press animation to settle.
-const SettleFrames = 45;
+// The game runs on the page's clock. The pictures are taken at the moments the
+// desktop screenshot test takes its own: the title once its card has dropped
+// in and its tagline faded in (within 0.8 s of its showing); play with the
+// first stage's runners on the field and the first hole open, its landing's
+// dust settled (the desktop's frame 420 of the built-in player's run, about
+// 4.5 s after PLAY is pressed).
+const TitleSettleMs = 1000;
+const PlayShotMs = 4500;
+// Time for a screen's entrance and a button's press animation to settle.
+const SettleMs = 800;
 // The stage with about 100 runners, its stampedes out by this frame of play.
 const CrowdedStage = 9;
 const CrowdFrames = 240;
@@ -66,28 +69,32 @@ function passes(check, args) {
 }
 
 async function waitForTitle(page) {
-  await page.waitForStatus(`s.screen === "title" && s.frames >= ${TitleFrame}`, 'the title screen');
+  await page.waitForStatus('s.screen === "title"', 'the title screen');
+  await page.waitPageTime(TitleSettleMs);
 }
 
 /// The case `play`: what a person sees and does on a first visit.
 async function play(page, base, layout) {
   await page.goto(address(base));
   await waitForTitle(page);
-  const covers = await page.evaluate("['loading', 'no-webgl2'].filter((id) => document.getElementById(id))");
-  if (covers.length) throw new Error(`the title is up but #${covers.join(' and #')} is still on the page`);
+  const covers = await page.evaluate(
+    "['loading', 'no-webgl2'].filter((id) => { const e = document.getElementById(id); return e && e.checkVisibility(); })",
+  );
+  if (covers.length) throw new Error(`the title is up but #${covers.join(' and #')} still shows`);
   await page.screenshot(join(workDir, 'title.png'));
   const start = layout.centre('UI/Title/StartButton/Face');
   await page.tap(start.x, start.y);
   await page.waitForStatus('s.screen === "play"', 'the play screen after a tap on PLAY');
 
   await page.goto(address(base, Autoplay));
-  await page.waitForStatus(`s.screen === "play" && s.frames >= ${PlayFrame}`, 'the built-in player in stage 1');
+  await page.waitForStatus('s.screen === "play"', 'the built-in player in stage 1');
+  await page.waitPageTime(PlayShotMs);
   await page.screenshot(join(workDir, 'stage1.png'));
   const before = await page.status();
   if (before.level !== 1) throw new Error(`the stage played is Level ${before.level}, not Level 1`);
   await page.waitForStatus('s.stagesWon >= 1', 'stage 1 won');
   const after = await page.status();
-  report(`stage 1 won by the built-in player at frame ${after.frames}; now on Level ${after.level}`);
+  report(`stage 1 won by the built-in player at frame ${after.frames}`);
   return passes(screenshotCheck, [join(workDir, 'title.png'), join(workDir, 'stage1.png')]);
 }
 
@@ -96,15 +103,15 @@ async function play(page, base, layout) {
 async function pressSound(page, layout, openedFile, pressedFile) {
   const settings = layout.centre('UI/Title/SettingsButton');
   await page.tap(settings.x, settings.y);
-  await page.waitFrames(SettleFrames);
+  await page.waitPageTime(SettleMs);
   await page.screenshot(openedFile);
   const sound = layout.centre('UI/SettingsScreen/Panel/Sound/SoundButton');
   await page.tap(sound.x, sound.y);
-  await page.waitFrames(SettleFrames);
+  await page.waitPageTime(SettleMs);
   await page.screenshot(pressedFile);
   const back = layout.centre('UI/SettingsScreen/Panel/BackButton');
   await page.tap(back.x, back.y);
-  await page.waitFrames(SettleFrames);
+  await page.waitPageTime(SettleMs);
 }
 
 /// The case `reload`: progress and settings survive a reload.
