@@ -118,6 +118,9 @@ async function pressSound(page, layout, openedFile, pressedFile) {
 async function reload(page, base, layout) {
   await page.goto(address(base, Autoplay));
   await page.waitForStatus('s.stagesWon >= 1', 'stage 1 won');
+  // Left as a person leaves it: once the next stage's number is shown.
+  await page.waitForStatus('s.level === 2', 'Level 2 shown after the win');
+  await page.waitPageTime(SettleMs);
   await page.goto(address(base));
   await waitForTitle(page);
   const won = await page.status();
