@@ -12,6 +12,7 @@ PACKAGES=(
   libstb-dev fonts-dejavu-core
   libcurl4-openssl-dev libcpp-httplib-dev
   libicu-dev
+  chromium nodejs
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   xvfb xauth libgl1-mesa-dri tzdata desktop-file-utils glslang-tools
   clang libclang-rt-14-dev

@@ -4,11 +4,13 @@
 // drawn as a pit, dark towards its middle with a lighter rim, and the labels
 // of both are present and legible (LabelChecks.h); and the picture of
 // render_look_shot: a sky gradient, fogged far ground, a smoothed edge and a
-// soft shadow. The second form checks only the labels of one screen's
-// screenshot (title, play, complete, fail). Prints what it measured; exits 0
-// when every check passes, 1 otherwise, 2 on bad use.
+// soft shadow. Without LOOK.png only the game's two pictures are checked (the
+// browser's screenshots, which have no look scene). The second form checks
+// only the labels of one screen's screenshot (title, play, complete, fail).
+// Prints what it measured; exits 0 when every check passes, 1 otherwise, 2 on
+// bad use.
 //
-//   render_screenshot_check TITLE.png PLAY.png LOOK.png
+//   render_screenshot_check TITLE.png PLAY.png [LOOK.png]
 //   render_screenshot_check --labels SCREEN PICTURE.png
 
 #include <cmath>
@@ -78,16 +80,10 @@ int CheckOneScreen(const char* screen, const char* file) {
     return CheckLabels(screen, picture) ? 0 : 1;
 }
 
-int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], "--labels") == 0) return CheckOneScreen(argv[2], argv[3]);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s TITLE.png PLAY.png LOOK.png\n       %s --labels SCREEN PICTURE.png\n", argv[0], argv[0]);
-        return 2;
-    }
-    Picture title, play, look;
-    if (!Load(argv[1], title) || !Load(argv[2], play) || !Load(argv[3], look)) return 1;
+/// The title and play pictures of the game.
+bool CheckGame(const Picture& title, const Picture& play) {
     bool ok = Check(title.width == play.width && title.height == play.height, "both pictures have the same size");
-    if (!ok) return 1;
+    if (!ok) return false;
     ok &= Check(NotBlank("title", title), "the title picture is not blank");
     ok &= Check(NotBlank("play", play), "the play picture is not blank");
     const double different = DifferentShare(title, play);
@@ -101,9 +97,24 @@ int main(int argc, char** argv) {
     ok &= Check(CheckLabels("play", play), "the play screen's labels are present and legible");
     // By this frame the built-in player has opened a hole.
     ok &= ShowsPits("play", play, 1);
-    ok &= SkyIsAGradient(look);
-    ok &= FarGroundIsFogged(look);
-    ok &= RingEdgeIsSmoothed(look);
-    ok &= ShadowIsSoft(look);
+    return ok;
+}
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--labels") == 0) return CheckOneScreen(argv[2], argv[3]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s TITLE.png PLAY.png [LOOK.png]\n       %s --labels SCREEN PICTURE.png\n", argv[0], argv[0]);
+        return 2;
+    }
+    Picture title, play, look;
+    if (!Load(argv[1], title) || !Load(argv[2], play)) return 1;
+    bool ok = CheckGame(title, play);
+    if (argc == 4) {
+        if (!Load(argv[3], look)) return 1;
+        ok &= SkyIsAGradient(look);
+        ok &= FarGroundIsFogged(look);
+        ok &= RingEdgeIsSmoothed(look);
+        ok &= ShadowIsSoft(look);
+    }
     return ok ? 0 : 1;
 }
