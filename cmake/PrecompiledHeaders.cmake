@@ -4,8 +4,17 @@
 # and GoogleTest's header once per test program. A target needs enough sources
 # to pay for building its own header; smaller ones compile as they are.
 # A source file with compile options of its own keeps them without the header.
+#
+# Clang only by default: GCC 12 loses the system-header mark of library code
+# read from a precompiled header, so its middle-end warnings (-Warray-bounds)
+# then fire inside the standard library's inlined string code.
 
-option(SINKHOLE_PCH "Precompile the headers that most source files include" ON)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(sinkhole_pch_default ON)
+else()
+  set(sinkhole_pch_default OFF)
+endif()
+option(SINKHOLE_PCH "Precompile the headers that most source files include" ${sinkhole_pch_default})
 
 set(SINKHOLE_PCH_MIN_SOURCES 4)
 set(SINKHOLE_PCH_HEADERS
