@@ -2,8 +2,11 @@
 # Both install missing packages first, then configure and build.
 
 BUILD_DIR ?= build
+# The sanitizer tests and the fuzz targets share one clang tree: every library
+# there carries the sanitizers and the fuzzers' coverage hooks, so it is built
+# once for both.
 ASAN_DIR  ?= build-asan
-FUZZ_DIR  ?= build-fuzz
+FUZZ_DIR  ?= $(ASAN_DIR)
 # The browser build: its wasm libraries in $(WEB_DIR)/deps, the page in $(WEB_DIR)/page.
 WEB_DIR   ?= build-web
 WEB_PORT  ?= 8080
@@ -32,14 +35,16 @@ build: deps
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
+SANITIZE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSINKHOLE_SANITIZE=ON -DSINKHOLE_FUZZ=ON -DSINKHOLE_BENCH=OFF
+
 sanitize: deps
-	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DSINKHOLE_SANITIZE=ON -DSINKHOLE_BENCH=OFF
+	CC=clang CXX=clang++ cmake -S . -B $(ASAN_DIR) $(SANITIZE_FLAGS)
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_libraries.supp:print_suppressions=0 \
 		ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
 
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSINKHOLE_FUZZ=ON -DSINKHOLE_BENCH=OFF
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(SANITIZE_FLAGS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	bash scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_RUNS)
 

@@ -15,7 +15,7 @@ PACKAGES=(
   chromium nodejs
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   xvfb xauth libgl1-mesa-dri tzdata desktop-file-utils glslang-tools
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
 )
 
 missing=()

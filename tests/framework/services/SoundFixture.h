@@ -58,7 +58,8 @@ protected:
     }
     /// A logo splash up for `showTime` real seconds from its first frame.
     Quorvel::Standard::LogoScreen& MakeSplash(float showTime) {
-        auto* splash = scene.CreateObject("Logo").AddComponent<Quorvel::Standard::LogoScreen>();
+        Engine::SceneObject& object = scene.CreateObject("Logo");
+        auto* splash = object.AddComponent<Quorvel::Standard::LogoScreen>();
         splash->showTime = showTime;
         return *splash;
     }
