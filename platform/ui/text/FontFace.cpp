@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
-#include "platform/files/Files.h"
+#include "platform/ui/text/FontFileMapping.h"
 
 // stb_truetype stays private to this file (static functions), so another
 // module that also compiles it cannot clash with it at link time.
@@ -13,8 +14,11 @@
 
 namespace Engine {
 
+// The face's TrueType bytes: a read-only mapping of its file, or bytes handed over in memory.
 struct FontFace::Data {
-    std::vector<std::uint8_t> bytes;
+    FontFileMapping mapping;
+    std::vector<std::uint8_t> owned;
+    std::span<const std::uint8_t> bytes;
     stbtt_fontinfo info{};
 };
 
@@ -25,20 +29,27 @@ FontFace::FontFace(std::string faceName, std::unique_ptr<Data> faceData) : name(
 FontFace::~FontFace() = default;
 
 Result<std::shared_ptr<FontFace>> FontFace::LoadFile(const std::filesystem::path& file) {
-    Result<std::vector<std::uint8_t>> bytes = Files::ReadBytes(file);
-    if (!bytes) return Error{bytes.ErrorText()};
-    return FromBytes(std::move(bytes).Value(), file.string());
+    Result<FontFileMapping> mapping = FontFileMapping::Map(file);
+    if (!mapping) return Error{mapping.ErrorText()};
+    auto faceData = std::make_unique<Data>();
+    faceData->mapping = std::move(mapping).Value();
+    faceData->bytes = faceData->mapping.Bytes();
+    return Open(std::move(faceData), file.string());
 }
 
 Result<std::shared_ptr<FontFace>> FontFace::FromBytes(std::vector<std::uint8_t> bytes, const std::string& faceName) {
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return Error{faceName + ": font file too large"};
     auto faceData = std::make_unique<Data>();
-    faceData->bytes = std::move(bytes);
+    faceData->owned = std::move(bytes);
+    faceData->bytes = faceData->owned;
+    return Open(std::move(faceData), faceName);
+}
+
+Result<std::shared_ptr<FontFace>> FontFace::Open(std::unique_ptr<Data> faceData, const std::string& faceName) {
+    if (faceData->bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return Error{faceName + ": font file too large"};
     const unsigned char* raw = faceData->bytes.data();
+    if (faceData->bytes.size() < 12) return Error{faceName + ": not a TrueType font"};
     const int offset = stbtt_GetFontOffsetForIndex(raw, 0);
-    if (faceData->bytes.size() < 12 || offset < 0 || !stbtt_InitFont(&faceData->info, raw, offset)) {
-        return Error{faceName + ": not a TrueType font"};
-    }
+    if (offset < 0 || !stbtt_InitFont(&faceData->info, raw, offset)) return Error{faceName + ": not a TrueType font"};
     return std::shared_ptr<FontFace>(new FontFace(faceName, std::move(faceData)));
 }
 

@@ -27,7 +27,7 @@ struct GlyphBitmap {
 
 class FontFace {
 public:
-    /// Reads a TrueType file; the error names the file.
+    /// Maps a TrueType file read-only (no heap copy); the error names the file.
     static Result<std::shared_ptr<FontFace>> LoadFile(const std::filesystem::path& file);
     /// A face over TrueType bytes; `name` is used in errors.
     static Result<std::shared_ptr<FontFace>> FromBytes(std::vector<std::uint8_t> bytes, const std::string& name);
@@ -55,6 +55,8 @@ private:
         int advanceUnits = 0;
     };
     FontFace(std::string name, std::unique_ptr<Data> data);
+    /// Checks the bytes `data` holds and makes the face over them.
+    static Result<std::shared_ptr<FontFace>> Open(std::unique_ptr<Data> data, const std::string& name);
     float Scale(int pixelSize) const;
     [[nodiscard]] const Glyph& Lookup(char32_t codepoint) const;
 
