@@ -17,7 +17,7 @@ FUZZ_RUNS ?= 20000
 JOBS      ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test deps build install sanitize fuzz bench web web-serve clean
+.PHONY: run test deps build install sanitize fuzz bench web web-serve web-bench clean
 
 run: build
 	./$(BUILD_DIR)/app/sinkhole $(ARGS)
@@ -67,6 +67,14 @@ web: deps
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release \
 		-DSINKHOLE_WEB_DEPS=$(abspath $(WEB_DIR))/deps
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j $(JOBS)
+
+# The page's speed in headless Chromium: time to the first frame, frames per
+# second over 5 s of stage 9 (about 100 runners), the page's sizes; it fails
+# below 55 fps. A measurement of the machine too, so it is no test case.
+web-bench: build
+	node tests/web/web_case.mjs framerate $(WEB_DIR)/page $(CURDIR)/content $(WEB_DIR)/runs/framerate \
+		/usr/bin/chromium $(BUILD_DIR)/tests/platform/render/render_screenshot_check \
+		$(BUILD_DIR)/tests/web/web_sound_icon_check
 
 # Serves the page built by `make web` on 127.0.0.1 (WEB_PORT=0: any free port).
 web-serve:

@@ -22,8 +22,11 @@ EM_JS(int, JsRequestWakeLock, (), {
 });
 
 // 1 when the browser took the vibration, 0 when it refused or cannot vibrate.
+// Before the first tap on the page a browser refuses vibration and reports the
+// call as an error on its console, so it is not asked then.
 EM_JS(int, JsVibrate, (double milliseconds), {
     if (typeof navigator === "undefined" || !navigator.vibrate) return 0;
+    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return 0;
     return navigator.vibrate(milliseconds) ? 1 : 0;
 });
 

@@ -8,13 +8,34 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <emscripten.h>
+
+#include "platform/core/Log.h"
 
 
 namespace Engine {
 namespace {
 
-// Samples per pixel of the canvas's picture.
+// Samples per pixel of the canvas's picture. A software WebGL (SwiftShader,
+// llvmpipe: a browser without a usable GPU) shades every sample on the CPU,
+// which halves the frame rate, so it draws without multisampling.
 constexpr int WindowSamples = 4;
+
+// 1 when the browser's WebGL 2 is drawn by the CPU, read from a throwaway
+// context on a canvas of its own before the game's context is made.
+EM_JS(int, JsWebGlIsSoftware, (), {
+    try {
+        const gl = document.createElement("canvas").getContext("webgl2");
+        if (!gl) return 0;
+        const info = gl.getExtension("WEBGL_debug_renderer_info");
+        const name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+        const lose = gl.getExtension("WEBGL_lose_context");
+        if (lose) lose.loseContext();
+        return /swiftshader|llvmpipe|software/i.test(name) ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
 
 std::string SdlError() { return SDL_GetError(); }
 
@@ -35,8 +56,10 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, WindowSamples);
+    const bool software = JsWebGlIsSoftware() != 0;
+    if (software) Log::Info("WebGL 2 is drawn in software here: the canvas is drawn without multisampling");
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, software ? 0 : 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, software ? 0 : WindowSamples);
     // Resizable: SDL then follows the canvas's CSS size, which the page sets.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
