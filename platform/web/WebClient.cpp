@@ -80,6 +80,16 @@ void WebClient::End(WebTransfer& transfer) {
     std::erase_if(running, [&transfer](const std::shared_ptr<WebTransfer>& t) { return t.get() == &transfer; });
 }
 
+void WebClient::CloseAll() {
+    for (const std::shared_ptr<WebTransfer>& transfer : running) {
+        Detach(*transfer);
+        transfer->done = true;
+        transfer->error = "the web client has closed";
+        transfer->client = nullptr;
+    }
+    running.clear();
+}
+
 void WebClient::Cancel(WebTransfer& transfer) {
     if (transfer.client != this || transfer.done) return;
     transfer.error = "cancelled";

@@ -92,6 +92,8 @@ private:
     /// Marks it done (a failure loses its body) and lets it go.
     void End(WebTransfer& transfer);
     void Detach(WebTransfer& transfer);
+    /// Fails every running transfer ("the web client has closed"), for the end of the client.
+    void CloseAll();
 
     FramePollers& pollers;
     /// libcurl's multi handle on the desktop; the browser's fetches need none.

@@ -76,13 +76,7 @@ WebClient::WebClient(FramePollers& framePollers) : pollers(framePollers) { polle
 
 WebClient::~WebClient() {
     pollers.Remove(*this);
-    for (const std::shared_ptr<WebTransfer>& transfer : running) {
-        Detach(*transfer);
-        transfer->done = true;
-        transfer->error = "the web client has closed";
-        transfer->client = nullptr;
-    }
-    running.clear();
+    CloseAll();
 }
 
 std::string WebClient::Start(WebTransfer& transfer) {

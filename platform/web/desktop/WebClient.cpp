@@ -99,13 +99,7 @@ WebClient::WebClient(FramePollers& framePollers) : pollers(framePollers) {
 
 WebClient::~WebClient() {
     pollers.Remove(*this);
-    for (const std::shared_ptr<WebTransfer>& transfer : running) {
-        Detach(*transfer);
-        transfer->done = true;
-        transfer->error = "the web client has closed";
-        transfer->client = nullptr;
-    }
-    running.clear();
+    CloseAll();
     if (multi) curl_multi_cleanup(Multi(multi));
 }
 
