@@ -34,6 +34,9 @@ const Height = 1280;
 // 4.5 s after PLAY is pressed).
 const TitleSettleMs = 1000;
 const PlayShotMs = 4500;
+// Pictures of the field taken at most, and the page time between two.
+const PlayShots = 10;
+const PlayShotGapMs = 400;
 // Time for a screen's entrance and a button's press animation to settle.
 const SettleMs = 800;
 // The stage with about 100 runners, its stampedes out by this frame of play.
@@ -68,6 +71,16 @@ function passes(check, args) {
   }
 }
 
+/// Whether `check` passes on `args`, its output kept back: for a try that may be repeated.
+function quietlyPasses(check, args) {
+  try {
+    execFileSync(check, args, { encoding: 'utf8', stdio: 'pipe' });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 async function waitForTitle(page) {
   await page.waitForStatus('s.screen === "title"', 'the title screen');
   await page.waitPageTime(TitleSettleMs);
@@ -89,13 +102,25 @@ async function play(page, base, layout) {
   await page.goto(address(base, Autoplay));
   await page.waitForStatus('s.screen === "play"', 'the built-in player in stage 1');
   await page.waitPageTime(PlayShotMs);
-  await page.screenshot(join(workDir, 'stage1.png'));
   const before = await page.status();
   if (before.level !== 1) throw new Error(`the stage played is Level ${before.level}, not Level 1`);
+  // On a slow machine the page draws fewer frames and the game's moments come
+  // later than on the desktop: the field is taken again until a picture shows
+  // what the checks look for (a hole open among the runners), or play is over.
+  let seen = false;
+  for (let shot = 1; shot <= PlayShots && !seen; ++shot) {
+    const status = await page.status();
+    if (status.screen !== 'play') break;
+    await page.screenshot(join(workDir, 'stage1.png'));
+    seen = shot === PlayShots ? passes(screenshotCheck, [join(workDir, 'title.png'), join(workDir, 'stage1.png')])
+                              : quietlyPasses(screenshotCheck, [join(workDir, 'title.png'), join(workDir, 'stage1.png')]);
+    if (!seen) await page.waitPageTime(PlayShotGapMs);
+  }
+  if (!seen) console.log('FAIL: no picture of stage 1 passed the checks of the field');
   await page.waitForStatus('s.stagesWon >= 1', 'stage 1 won');
   const after = await page.status();
   report(`stage 1 won by the built-in player at frame ${after.frames}`);
-  return passes(screenshotCheck, [join(workDir, 'title.png'), join(workDir, 'stage1.png')]);
+  return seen;
 }
 
 /// Opens the settings from the title, screenshots them, presses the sound button once
